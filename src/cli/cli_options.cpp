@@ -1,0 +1,199 @@
+#include "cli/cli_options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <regex>
+
+#include "cli/cli_report.h"
+#include "entry/birth_data_file.h"
+#include "entry/calculation.h"
+#include "entry/time_zones.h"
+#include "entry/validation.h"
+
+namespace marsline {
+
+namespace {
+
+enum Status { kOk = 0, kInvalidEntry = 1, kUsage = 2 };
+
+struct Options {
+    bool json = false;
+    bool zones = false;
+    std::vector<std::string> files;
+    std::optional<std::string> name, date, time, lat, lon, city, state, country, save;
+    std::optional<int> zone;
+    bool dst = false;
+
+    bool AnyBirthFlag() const { return name || date || time || zone || lat || lon || city || state || country || dst; }
+};
+
+struct UsageError {
+    std::string message;
+};
+
+void ParseDate(const std::string& text, EntryFields& form) {
+    static const std::regex pattern(R"((\d{4})-(\d{1,2})-(\d{1,2}))");
+    std::smatch m;
+    if (!std::regex_match(text, m, pattern)) throw UsageError{"--date wants YYYY-MM-DD, got '" + text + "'"};
+    const int year = std::stoi(m[1]), month = std::stoi(m[2]), day = std::stoi(m[3]);
+    if (year < kFirstYear || year >= kFirstYear + kYearRows)
+        throw UsageError{"--date: the year must lie from 1901 to 2050"};
+    if (month < 1 || month > 12 || day < 1 || day > 31) throw UsageError{"--date: no such month or day in '" + text + "'"};
+    form.YearRow = year - kFirstYear;
+    form.MonthRow = month - 1;
+    form.DayRow = day - 1;
+}
+
+void ParseTime(const std::string& text, EntryFields& form) {
+    static const std::regex pattern(R"((\d{1,2}):(\d{1,2}))");
+    std::smatch m;
+    if (!std::regex_match(text, m, pattern)) throw UsageError{"--time wants HH:MM, got '" + text + "'"};
+    const int hour = std::stoi(m[1]), minute = std::stoi(m[2]);
+    if (hour > 24 || minute > 59) throw UsageError{"--time: the hour runs from 0 to 24 and the minute from 0 to 59"};
+    form.HourRow = hour;
+    form.MinuteRow = minute;
+}
+
+// "DD:MM" followed by one of the two direction letters; sets the texts as if typed.
+void ParseCoordinate(const std::string& flag, const std::string& text, char positive, char negative,
+                     std::string& degrees, std::string& minutes, bool& isPositive) {
+    static const std::regex pattern(R"((\d{1,3}):(\d{1,3})([A-Za-z]))");
+    std::smatch m;
+    const char direction = std::regex_match(text, m, pattern) ? static_cast<char>(std::toupper(m[3].str()[0])) : 0;
+    if (direction != positive && direction != negative)
+        throw UsageError{flag + " wants DD:MM followed by " + positive + " or " + negative + ", got '" + text + "'"};
+    degrees = m[1];
+    minutes = m[2];
+    isPositive = direction == positive;
+}
+
+EntryFields FormFromFlags(const Options& o) {
+    EntryFields form;
+    if (o.name) form.Name = *o.name;
+    if (o.date) ParseDate(*o.date, form);
+    if (o.time) ParseTime(*o.time, form);
+    if (o.zone) {
+        if (*o.zone < 0 || *o.zone >= kTimeZoneRows) throw UsageError{"--zone: rows run from 0 to 70 (see --zones)"};
+        form.ZoneRow = *o.zone;
+    }
+    form.DaylightSaving = o.dst;
+    if (o.lat) {
+        bool north = true;
+        ParseCoordinate("--lat", *o.lat, 'N', 'S', form.LatDeg, form.LatMin, north);
+        form.North = north;
+        form.South = !north;
+    }
+    if (o.lon) {
+        bool east = true;
+        ParseCoordinate("--lon", *o.lon, 'E', 'W', form.LonDeg, form.LonMin, east);
+        form.East = east;
+        form.West = !east;
+    }
+    if (o.city) form.City = *o.city;
+    if (o.state) form.State = *o.state;
+    if (o.country) form.Country = *o.country;
+    return form;
+}
+
+class Runner {
+public:
+    Runner(const Options& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {}
+
+    // Validates and calculates one entry; returns its status.
+    int Reading(const EntryFields& form, const std::string& file) {
+        if (auto failure = ValidateInput(form, true)) {
+            err_ << (file.empty() ? "marsline-cli" : file) << ": " << failure->Message << '\n';
+            return kInvalidEntry;
+        }
+        const BirthData b = CaptureBirthData(form);
+        marsline::Reading r;
+        RunCalculation(b, r);
+        if (o_.json) {
+            out_ << ReadingJson(b, r, file).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        } else {
+            if (readings_++ > 0) out_ << '\n';
+            if (!file.empty()) out_ << "File: " << file << '\n';
+            out_ << ReadingReport(b, r);
+        }
+        if (o_.save) {
+            const FileResult saved = WriteFileAtomically(*o_.save, WriteBirthDataFile(b, form.ZoneRow));
+            if (!saved.Ok) {
+                err_ << "marsline-cli: cannot write " << *o_.save << ": " << saved.Error << '\n';
+                return kUsage;
+            }
+        }
+        return kOk;
+    }
+
+    int File(const std::string& path) {
+        std::string bytes;
+        const FileResult read = ReadWholeFile(path, bytes);
+        if (!read.Ok) {
+            err_ << "marsline-cli: cannot read " << path << ": " << read.Error << '\n';
+            return kUsage;
+        }
+        EntryFields form;  // a freshly loaded entry form
+        ApplyBirthDataFileLines(ReadBirthDataFileLines(bytes), form);
+        return Reading(form, path);
+    }
+
+private:
+    const Options& o_;
+    std::ostream& out_;
+    std::ostream& err_;
+    int readings_ = 0;
+};
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    Options o;
+    CLI::App app{"Marsline: the sidereal birth chart and the Mangal Dosha reading of one person.", "marsline-cli"};
+    app.add_flag("--json", o.json, "One JSON object per reading, one per line");
+    app.add_flag("--zones", o.zones, "List the time-zone rows with their numbers");
+    app.add_option("files", o.files, "Birth-data files (.kvh) to read");
+    app.add_option("--name", o.name, "Name");
+    app.add_option("--date", o.date, "Date of birth, YYYY-MM-DD (1901 to 2050)");
+    app.add_option("--time", o.time, "Local clock time of birth, HH:MM (hour 0 to 24)");
+    app.add_option("--zone", o.zone, "Time-zone row, 0 to 70 (see --zones)");
+    app.add_flag("--dst", o.dst, "Daylight saving time was in force");
+    app.add_option("--lat", o.lat, "Latitude, DD:MM followed by N or S");
+    app.add_option("--lon", o.lon, "Longitude, DDD:MM followed by E or W");
+    app.add_option("--city", o.city, "City");
+    app.add_option("--state", o.state, "State");
+    app.add_option("--country", o.country, "Country");
+    app.add_option("--save", o.save, "Write the birth data to this file as the program's Save As does");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return kOk;
+    } catch (const CLI::ParseError& e) {
+        err << "marsline-cli: " << e.what() << "\nRun with --help for usage.\n";
+        return kUsage;
+    }
+
+    if (o.zones) {
+        for (int row = 0; row < kTimeZoneRows; ++row) out << row << '\t' << TimeZoneTable[row].ZoneText << '\n';
+        return kOk;
+    }
+    try {
+        if (!o.files.empty() && o.AnyBirthFlag())
+            throw UsageError{"give either birth-data files or the birth flags, not both"};
+        if (o.files.empty() && !o.AnyBirthFlag()) throw UsageError{"no birth data: give a .kvh file or the birth flags"};
+        if (o.save && o.files.size() > 1) throw UsageError{"--save takes one reading"};
+
+        Runner runner(o, out, err);
+        if (o.files.empty()) return runner.Reading(FormFromFlags(o), "");
+        int status = kOk;
+        for (const std::string& file : o.files) status = std::max(status, runner.File(file));
+        return status;
+    } catch (const UsageError& e) {
+        err << "marsline-cli: " << e.message << "\nRun with --help for usage.\n";
+        return kUsage;
+    }
+}
+
+}  // namespace marsline

@@ -1,0 +1,177 @@
+#include "entry/birth_data_file.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "util/stored_text.h"
+
+namespace marsline {
+
+namespace {
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+// A decimal number in the usual written forms; nothing else (no hex, no infinities).
+std::optional<double> ReadNumber(std::string_view text) {
+    const std::string t = Trim(text);
+    if (t.empty() || t.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// Rounds half to even, as the list row is computed.
+std::optional<int> RowFrom(std::optional<double> value, int rows) {
+    if (!value) return std::nullopt;
+    const double row = std::nearbyint(*value);
+    if (row < 0 || row >= rows) return std::nullopt;
+    return static_cast<int>(row);
+}
+
+void SelectRowByText(std::string_view line, int rows, std::string (*rowText)(int), int& selected) {
+    for (int row = 0; row < rows; ++row) {
+        if (rowText(row) == line) {
+            selected = row;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+std::array<std::string, kFileLines> BirthDataFileLines(const BirthData& b, int zoneRow) {
+    return {b.Name,
+            std::to_string(b.Month),
+            std::to_string(b.Day),
+            std::to_string(b.Year),
+            std::to_string(b.Hour),
+            std::to_string(b.Minute),
+            std::to_string(zoneRow),
+            std::to_string(b.LongitudeDegrees),
+            std::to_string(b.LongitudeMinutes),
+            std::to_string(b.LatitudeDegrees),
+            std::to_string(b.LatitudeMinutes),
+            TrueFalse(b.IsEast),
+            TrueFalse(b.IsSouth),
+            TrueFalse(b.IsDaylightSaving),
+            b.City,
+            b.State,
+            b.Country};
+}
+
+std::string WriteBirthDataFile(const BirthData& b, int zoneRow) {
+    std::string bytes;
+    for (const std::string& value : BirthDataFileLines(b, zoneRow)) {
+        bytes += EncodeStoredText(Utf8ToLatin1(Trim(value)));
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::array<std::string, kFileLines> ReadBirthDataFileLines(std::string_view bytes) {
+    std::array<std::string, kFileLines> lines;
+    size_t pos = 0;
+    for (int i = 0; i < kFileLines && pos < bytes.size(); ++i) {
+        const size_t end = bytes.find_first_of("\r\n", pos);
+        const std::string_view raw = bytes.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        lines[i] = Latin1ToUtf8(DecodeStoredText(raw));
+        if (end == std::string_view::npos) break;
+        pos = end + 1;
+        if (bytes[end] == '\r' && pos < bytes.size() && bytes[pos] == '\n') ++pos;
+    }
+    return lines;
+}
+
+bool ReadsAsTrue(std::string_view value) {
+    std::string t = Trim(value);
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (t == "true") return true;
+    const auto number = ReadNumber(t);
+    return number && *number != 0;
+}
+
+void ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, EntryFields& form) {
+    form.Name = lines[0];
+    if (auto month = ReadNumber(lines[1])) {
+        if (auto row = RowFrom(*month - 1, kMonthRows)) form.MonthRow = *row;
+    }
+    SelectRowByText(lines[2], kDayRows, DayRowText, form.DayRow);
+    SelectRowByText(lines[3], kYearRows, YearRowText, form.YearRow);
+    SelectRowByText(lines[4], kHourRows, HourRowText, form.HourRow);
+    SelectRowByText(lines[5], kMinuteRows, MinuteRowText, form.MinuteRow);
+    if (auto row = RowFrom(ReadNumber(lines[6]), 71)) form.ZoneRow = *row;
+    form.LonDeg = lines[7];
+    form.LonMin = lines[8];
+    form.LatDeg = lines[9];
+    form.LatMin = lines[10];
+    form.East = ReadsAsTrue(lines[11]);
+    form.West = !form.East;
+    form.South = ReadsAsTrue(lines[12]);
+    form.North = !form.South;
+    form.DaylightSaving = ReadsAsTrue(lines[13]);
+    form.City = lines[14];
+    form.State = lines[15];
+    form.Country = lines[16];
+}
+
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    const std::string temporary = path + ".tmp-XXXXXX";
+    std::string pattern = temporary;
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) return {false, std::strerror(errno)};
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const std::string reason = std::strerror(errno);
+            ::close(fd);
+            std::remove(pattern.c_str());
+            return {false, reason};
+        }
+        written += static_cast<size_t>(n);
+    }
+    // mkstemp makes the file private; a saved reading gets the usual permissions.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        const std::string reason = std::strerror(errno);
+        std::remove(pattern.c_str());
+        return {false, reason};
+    }
+    if (std::rename(pattern.c_str(), path.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        std::remove(pattern.c_str());
+        return {false, reason};
+    }
+    return {true, {}};
+}
+
+FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
+    constexpr std::streamsize kLimit = 1 << 20;  // a birth-data file is a few hundred bytes
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return {false, std::strerror(EISDIR)};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {false, std::strerror(errno)};
+    bytes.assign(static_cast<size_t>(kLimit), '\0');
+    in.read(bytes.data(), kLimit);
+    if (in.bad()) return {false, "read error"};
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return {true, {}};
+}
+
+}  // namespace marsline

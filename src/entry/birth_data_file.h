@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "entry/birth_data.h"
+
+namespace marsline {
+
+inline constexpr int kFileLines = 17;
+
+// The 17 plain values of a birth-data file, in line order, before encoding.
+std::array<std::string, kFileLines> BirthDataFileLines(const BirthData& b, int zoneRow);
+
+// The file's bytes: every value trimmed, encoded and ended by CR LF.
+std::string WriteBirthDataFile(const BirthData& b, int zoneRow);
+
+// Splits the file's bytes into up to 17 decoded lines; missing lines are empty.
+std::array<std::string, kFileLines> ReadBirthDataFileLines(std::string_view bytes);
+
+// Sets the entry form from decoded lines; a line that cannot be applied leaves its control.
+void ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, EntryFields& form);
+
+// True, a non-zero number; anything else is false.
+bool ReadsAsTrue(std::string_view value);
+
+struct FileResult {
+    bool Ok = false;
+    std::string Error;  // the system's reason when not Ok
+};
+
+// Writes bytes to path through a temporary file and a rename, so an earlier
+// file survives a failed write.
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
+FileResult ReadWholeFile(const std::string& path, std::string& bytes);
+
+}  // namespace marsline

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "entry/birth_data.h"
+
+namespace marsline {
+
+enum class MessageIcon { Error, Information };
+
+// The entry form's text boxes.
+enum class EntryField { None, Name, LatDeg, LatMin, LonDeg, LonMin, City, State, Country };
+
+struct ValidationFailure {
+    std::string Message;
+    MessageIcon Icon = MessageIcon::Error;
+    EntryField Focus = EntryField::None;
+    // The direction checks select a button when neither of a group is selected.
+    bool SelectNorth = false;
+    bool SelectEast = false;
+};
+
+// The first failing check, or nothing when the entry may be calculated.
+// jpegWriterAvailable: whether saving the result as JPEG can work here.
+std::optional<ValidationFailure> ValidateInput(const EntryFields& form, bool jpegWriterAvailable);
+
+// Applies a failure's automatic direction selection to the form.
+void ApplyDirectionSelection(const ValidationFailure& failure, EntryFields& form);
+
+enum class KeyFilterKind { Letters, Digits };
+
+KeyFilterKind KeyFilterFor(EntryField field);
+
+struct KeyRejection {
+    std::string Message;
+    bool RefocusField = false;  // put the focus back into the same box
+};
+
+// Whether a typed character code passes the box's filter; the rejection to show otherwise.
+std::optional<KeyRejection> FilterKey(KeyFilterKind kind, int characterCode);
+
+}  // namespace marsline
