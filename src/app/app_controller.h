@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+#include "entry/birth_data.h"
+#include "entry/reading.h"
+
+namespace marsline::gui {
+
+class FrameWindow;
+class MainForm;
+
+// The program's one run: the entry form for its whole life, and a frame with
+// the result window from a calculation until Back or New.
+class AppController : public QObject {
+    Q_OBJECT
+public:
+    AppController();
+    ~AppController() override;
+
+    MainForm& EntryForm() const { return *form_; }
+    FrameWindow* Frame() const;
+    const BirthData& Birth() const { return birth_; }
+    const Reading& CurrentReading() const { return reading_; }
+
+    // What ending the program does after its windows are closed; tests replace it.
+    void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
+
+    void Start();
+
+public slots:
+    void Calculate();
+    void Back();
+    void New();
+    void EndProgram();
+    void SaveReading();
+    void OpenSavedReading();
+    void SaveAsJpeg();
+    void Print();
+    void ShowAbout();
+
+private:
+    void CloseFrame();
+
+    std::unique_ptr<MainForm> form_;
+    QPointer<FrameWindow> frame_;
+    BirthData birth_;
+    // One reading for the run: a step that finds nothing leaves the last value.
+    Reading reading_;
+    std::function<void()> quit_;
+    bool ending_ = false;
+};
+
+}  // namespace marsline::gui

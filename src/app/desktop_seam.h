@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include "entry/validation.h"
+
+class QWidget;
+class QPrinter;
+
+namespace marsline::gui {
+
+// Everything the forms ask of the desktop outside their own widgets: message
+// boxes, file and printer dialogs, the browser. Tests install their own
+// implementation to see messages and choose paths without a modal loop.
+class DesktopSeam {
+public:
+    virtual ~DesktopSeam() = default;
+
+    // A modal box with one OK button. An empty title means the program's caption.
+    virtual void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
+                             const QString& title = QString()) = 0;
+
+    struct FileDialogOptions {
+        QString Title;
+        QString Filter;            // "Marsline (*.kvh)"
+        QString DefaultSuffix;     // "kvh"
+        QString InitialPath;
+        bool ConfirmOverwrite = true;
+    };
+    // The chosen path, or an empty string when cancelled.
+    virtual QString ChooseSaveFile(QWidget* parent, const FileDialogOptions& options) = 0;
+    virtual QString ChooseOpenFile(QWidget* parent, const FileDialogOptions& options) = 0;
+
+    // Lets the user set up the printer; false when cancelled.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+
+    virtual void OpenUrl(const QUrl& url) = 0;
+};
+
+// The seam in use; the system implementation unless a test installed another.
+DesktopSeam& Desktop();
+// Installs seam (not owned); nullptr restores the system implementation.
+void SetDesktop(DesktopSeam* seam);
+
+// The system implementation. When the environment names a message log
+// (MARSLINE_TEST_MESSAGE_LOG), messages are appended there instead of shown, so
+// a test can run the program as a separate process.
+class SystemDesktop : public DesktopSeam {
+public:
+    void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) override;
+    QString ChooseSaveFile(QWidget* parent, const FileDialogOptions& options) override;
+    QString ChooseOpenFile(QWidget* parent, const FileDialogOptions& options) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+    void OpenUrl(const QUrl& url) override;
+};
+
+// Formats one logged message: "error<TAB>text" or "information<TAB>text".
+QString MessageLogLine(const QString& text, MessageIcon icon);
+
+}  // namespace marsline::gui
