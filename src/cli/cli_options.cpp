@@ -111,7 +111,7 @@ public:
         marsline::Reading r;
         RunCalculation(b, r);
         if (o_.json) {
-            out_ << ReadingJson(b, r, file).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+            out_ << ReadingJson(b, r, file).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
         } else {
             if (readings_++ > 0) out_ << '\n';
             if (!file.empty()) out_ << "File: " << file << '\n';

@@ -20,8 +20,8 @@ std::string UniversalTimeText(const BirthData& b) {
     return text;
 }
 
-nlohmann::json ReadingJson(const BirthData& b, const Reading& r, const std::string& file) {
-    nlohmann::json j;
+nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const std::string& file) {
+    nlohmann::ordered_json j;
     if (!file.empty()) j["file"] = file;
     j["name"] = b.Name;
     j["ayanamsa"] = r.AyanamsaText;
@@ -30,7 +30,7 @@ nlohmann::json ReadingJson(const BirthData& b, const Reading& r, const std::stri
     j["nakshatra"] = r.MoonNakshatraName;
     j["pada"] = r.NakshatraPada;
     j["lord"] = r.NakshatraLord;
-    nlohmann::json bodies = nlohmann::json::array();
+    nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
     for (int i = 0; i < kBodyCount; ++i) {
         const bool retrograde = i >= kMercury && i <= kSaturn && r.RetrogradeFlag[i - kMercury];
         bodies.push_back({{"body", kEnglishBodyNames[i]},
@@ -40,7 +40,7 @@ nlohmann::json ReadingJson(const BirthData& b, const Reading& r, const std::stri
                           {"retrograde", retrograde}});
     }
     j["bodies"] = bodies;
-    nlohmann::json chart = nlohmann::json::array();
+    nlohmann::ordered_json chart = nlohmann::ordered_json::array();
     for (const std::string& cell : r.ChartCells) chart.push_back(CellLines(cell));
     j["chart"] = chart;
     j["lagna_result"] = {r.ManglikLines[0], r.ManglikLines[1], r.ManglikLines[2]};

@@ -10,7 +10,7 @@
 namespace marsline {
 
 // One reading as a JSON object; `file` is left out when empty.
-nlohmann::json ReadingJson(const BirthData& b, const Reading& r, const std::string& file);
+nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const std::string& file);
 
 // The readable report: the content of the result window as text.
 std::string ReadingReport(const BirthData& b, const Reading& r);

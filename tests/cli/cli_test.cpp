@@ -1,0 +1,246 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+#include "entry/birth_data_file.h"
+#include "util/stored_text.h"
+
+namespace marsline {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun Cli(std::vector<std::string> args) {
+    args.insert(args.begin(), "marsline-cli");
+    std::vector<const char*> argv;
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
+    return {status, out.str(), err.str()};
+}
+
+// The real binary, as a user runs it.
+std::string Binary(const std::string& args) {
+    const std::string command = std::string(MARSLINE_CLI_PATH) + " " + args;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+std::string Sample(const char* name) { return std::string(MARSLINE_SAMPLES_DIR) + "/" + name; }
+
+class CliFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("marsline-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    fs::path dir_;
+};
+
+TEST(CliJson, WorkedBirthsEndToEnd) {
+    struct Row {
+        const char* file;
+        const char* moon;
+        const char* ascendant;
+        const char* midheaven;
+        const char* ayanamsa;
+        const char* lagna;
+        const char* nakshatra;
+        const char* rashi;
+        const char* universal;
+    };
+    const Row rows[] = {
+        {"greenwich-2000.kvh", "19 Lib 27", "00 Ari 26", "15 Sag 45", "23\xC2\xB0 51' 14\"", "Mesha", "Swati",
+         "Thula", "2000-01-01 12:00"},
+        {"delhi-1947.kvh", "03 Can 59", "07 Tau 45", "21 Cap 27", "23\xC2\xB0 7' 21\"", "Vrishabha", "Pushya",
+         "Kataka", "1947-08-14 18:30"},
+        {"new-york-1976.kvh", "17 Vir 15", "11 Leo 42", "07 Tau 18", "23\xC2\xB0 31' 58\"", "Simha", "Hasta",
+         "Kanya", "1976-07-04 14:00"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.file);
+        const auto j = nlohmann::json::parse(Binary("--json " + Sample(row.file)));
+        EXPECT_EQ(j["bodies"][1]["position"], row.moon);
+        EXPECT_EQ(j["bodies"][9]["position"], row.ascendant);
+        EXPECT_EQ(j["bodies"][10]["position"], row.midheaven);
+        EXPECT_EQ(j["ayanamsa"], row.ayanamsa);
+        EXPECT_EQ(j["lagna"], row.lagna);
+        EXPECT_EQ(j["nakshatra"], row.nakshatra);
+        EXPECT_EQ(j["rashi"], row.rashi);
+        EXPECT_EQ(j["universal_time"], row.universal);
+        EXPECT_EQ(j["bodies"].size(), 11u);
+        EXPECT_EQ(j["chart"].size(), 12u);
+        EXPECT_EQ(j["details"].size(), 8u);
+        EXPECT_EQ(j["lagna_result"].size(), 3u);
+        EXPECT_EQ(j["file"], Sample(row.file));
+    }
+}
+
+TEST(CliJson, KeysOfOneReading) {
+    const CliRun run = Cli({"--json", Sample("delhi-1947.kvh")});
+    ASSERT_EQ(run.status, 0);
+    const auto j = nlohmann::ordered_json::parse(run.out);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : j.items()) keys.push_back(key);
+    const std::vector<std::string> expected = {"file", "name", "ayanamsa", "lagna", "rashi", "nakshatra", "pada",
+                                               "lord", "bodies", "chart", "lagna_result", "moon_result", "details",
+                                               "universal_time"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(j["bodies"][4]["body"], "Mars");
+    EXPECT_EQ(j["bodies"][4]["name"], "Mangala");
+    EXPECT_TRUE(j["bodies"][4]["longitude"].is_number());
+    EXPECT_TRUE(j["bodies"][4]["retrograde"].is_boolean());
+    EXPECT_EQ(j["chart"][1], (nlohmann::ordered_json{"Asc", "Rahu"}));
+}
+
+TEST(CliJson, OneLinePerReading) {
+    const CliRun run = Cli({"--json", Sample("delhi-1947.kvh"), Sample("greenwich-2000.kvh")});
+    EXPECT_EQ(run.status, 0);
+    std::istringstream lines(run.out);
+    std::string line;
+    int count = 0;
+    while (std::getline(lines, line)) {
+        EXPECT_NO_THROW((void)nlohmann::json::parse(line));
+        ++count;
+    }
+    EXPECT_EQ(count, 2);
+}
+
+TEST_F(CliFiles, SavedFileGivesTheSameReading) {
+    const std::string path = (dir_ / "saved.kvh").string();
+    const CliRun flags = Cli({"--json", "--name", "Ravi Kumar", "--date", "1947-08-15", "--time", "0:00", "--zone", "34",
+                           "--lat", "28:39N", "--lon", "77:13E", "--city", "New Delhi", "--state", "Delhi",
+                           "--country", "India", "--save", path});
+    ASSERT_EQ(flags.status, 0) << flags.err;
+    const CliRun file = Cli({"--json", path});
+    ASSERT_EQ(file.status, 0) << file.err;
+    auto fromFlags = nlohmann::json::parse(flags.out);
+    auto fromFile = nlohmann::json::parse(file.out);
+    fromFile.erase("file");
+    EXPECT_EQ(fromFlags, fromFile);
+
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes).Ok);
+    std::string sample;
+    ASSERT_TRUE(ReadWholeFile(Sample("delhi-1947.kvh"), sample).Ok);
+    EXPECT_EQ(bytes, sample);
+}
+
+TEST_F(CliFiles, SixteenLinesStopAtTheCountry) {
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(Sample("delhi-1947.kvh"), bytes).Ok);
+    const std::string path = Write("short.kvh", bytes.substr(0, bytes.rfind("\r\n", bytes.size() - 3) + 2));
+    const CliRun run = Cli({path});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, path + ": Please Enter Your Country name\n");
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CliFiles, RandomBytesEndInAMessageOrAReading) {
+    std::mt19937 random(1213);
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes(random() % 400, '\0');
+        for (char& c : bytes) c = static_cast<char>(random() % 256);
+        // Some rounds get a valid file with one line spoiled.
+        if (round % 2 == 1) {
+            auto lines = ReadBirthDataFileLines(WriteBirthDataFile(BirthData{"A", 2, 29, 1904, 24, 59, 5, 30, -5,
+                                                                             -30, 179, 59, 90, 0, true, true, true,
+                                                                             "C", "S", "K"},
+                                                                   34));
+            lines[random() % 17] = bytes;
+            bytes.clear();
+            for (const std::string& line : lines) bytes += EncodeStoredText(line) + "\r\n";
+        }
+        const std::string path = Write("random.kvh", bytes);
+        const CliRun run = Cli({"--json", path});
+        ASSERT_TRUE(run.status == 0 || run.status == 1) << run.err;
+        if (run.status == 0) EXPECT_NO_THROW((void)nlohmann::json::parse(run.out));
+        if (run.status == 1) EXPECT_EQ(run.err.rfind(path + ": Please", 0), 0u) << run.err;
+    }
+}
+
+TEST_F(CliFiles, WorstStatusWinsAndGoodReadingsStillPrint) {
+    const std::string bad = Write("bad.kvh", "");
+    const CliRun run = Cli({"--json", Sample("delhi-1947.kvh"), bad, (dir_ / "missing.kvh").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("Vrishabha"), std::string::npos);
+    EXPECT_NE(run.err.find("bad.kvh: Please Enter Your Name"), std::string::npos);
+    EXPECT_NE(run.err.find("cannot read"), std::string::npos);
+}
+
+TEST_F(CliFiles, SaveIntoAMissingFolderFails) {
+    const CliRun run = Cli({"--save", (dir_ / "no" / "x.kvh").string(), Sample("delhi-1947.kvh")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos);
+}
+
+TEST(CliUsage, BadArgumentsExitWithTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--date", "1900-01-01", "--name", "A"},
+        {"--date", "15/08/1947"},
+        {"--time", "25:00"},
+        {"--zone", "71"},
+        {"--lat", "28:39X"},
+        {"--lon", "77:13N"},
+        {"--bogus"},
+        {"--name", "A", Sample("delhi-1947.kvh")},
+        {"--save", "a.kvh", Sample("delhi-1947.kvh"), Sample("greenwich-2000.kvh")},
+    };
+    for (const auto& args : cases) {
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.status, 2) << (args.empty() ? "(none)" : args[0]);
+        EXPECT_FALSE(run.err.empty());
+    }
+}
+
+TEST(CliFlags, MissingFieldsFailValidation) {
+    const CliRun run = Cli({"--name", "A", "--date", "2001-02-29", "--lat", "10:00N", "--lon", "10:00E", "--city", "C",
+                         "--state", "S", "--country", "K"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "marsline-cli: Please Enter Correct Date Or Month!\n");
+    EXPECT_EQ(Cli({"--name", "A"}).err, "marsline-cli: Please Enter Degree of Latitude\n");
+}
+
+TEST(CliText, ReportShowsTheWindowsContent) {
+    const CliRun run = Cli({Sample("delhi-1947.kvh")});
+    ASSERT_EQ(run.status, 0);
+    for (const char* text : {"Personal Details", "Name: Ravi Kumar", "Vedic Planetary Position", "Surya / Sun",
+                             "Other Vedic Details", "Vrishabha", "| 2 Tau          |", "| Asc            |",
+                             "Position of Mars from Lagna is 2", "Position of Mars from Chandra is 12"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+TEST(CliZones, ListsEveryRow) {
+    const CliRun run = Cli({"--zones"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 71);
+    EXPECT_NE(run.out.find("34\tIndian Time, IST, +5.3\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace marsline

@@ -1,0 +1,193 @@
+#include "entry/birth_data_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <unistd.h>
+
+#include "util/stored_text.h"
+
+namespace marsline {
+namespace {
+
+BirthData Delhi() {
+    BirthData b;
+    b.Name = "Ravi Kumar";
+    b.Month = 8;
+    b.Day = 15;
+    b.Year = 1947;
+    b.Hour = 0;
+    b.Minute = 0;
+    b.LongitudeDegrees = 77;
+    b.LongitudeMinutes = 13;
+    b.LatitudeDegrees = 28;
+    b.LatitudeMinutes = 39;
+    b.IsEast = true;
+    b.City = "New Delhi";
+    b.State = "Delhi";
+    b.Country = "India";
+    return b;
+}
+
+std::string Encoded(std::initializer_list<std::string> plain) {
+    std::string bytes;
+    for (const std::string& line : plain) bytes += EncodeStoredText(line) + "\r\n";
+    return bytes;
+}
+
+TEST(BirthDataFile, SeventeenEncodedLinesInOrder) {
+    const std::string bytes = WriteBirthDataFile(Delhi(), 34);
+    EXPECT_EQ(bytes, Encoded({"Ravi Kumar", "8", "15", "1947", "0", "0", "34", "77", "13", "28", "39", "True",
+                              "False", "False", "New Delhi", "Delhi", "India"}));
+}
+
+TEST(BirthDataFile, ValuesAreTrimmedWhenWritten) {
+    BirthData b = Delhi();
+    b.Name = "  Ravi  ";
+    const auto lines = ReadBirthDataFileLines(WriteBirthDataFile(b, 34));
+    EXPECT_EQ(lines[0], "Ravi");
+}
+
+TEST(BirthDataFile, WrittenThenAppliedGivesTheSameEntry) {
+    EntryFields form;
+    ApplyBirthDataFileLines(ReadBirthDataFileLines(WriteBirthDataFile(Delhi(), 34)), form);
+    EXPECT_EQ(form.Name, "Ravi Kumar");
+    EXPECT_EQ(form.MonthRow, 7);
+    EXPECT_EQ(form.DayRow, 14);
+    EXPECT_EQ(form.YearRow, 46);
+    EXPECT_EQ(form.HourRow, 0);
+    EXPECT_EQ(form.ZoneRow, 34);
+    EXPECT_EQ(form.LonDeg, "77");
+    EXPECT_EQ(form.LatMin, "39");
+    EXPECT_TRUE(form.East && !form.West);
+    EXPECT_TRUE(form.North && !form.South);
+    EXPECT_FALSE(form.DaylightSaving);
+    EXPECT_EQ(form.Country, "India");
+
+    const BirthData again = CaptureBirthData(form);
+    EXPECT_EQ(WriteBirthDataFile(again, form.ZoneRow), WriteBirthDataFile(Delhi(), 34));
+}
+
+TEST(BirthDataFile, LinesThatCannotBeAppliedLeaveTheirControl) {
+    EntryFields form;
+    form.MonthRow = 4;
+    form.DayRow = 9;
+    form.ZoneRow = 12;
+    form.HourRow = 3;
+    ApplyBirthDataFileLines(ReadBirthDataFileLines(Encoded({"N", "thirteen", "32", "1900", "25", "07", "71", "1",
+                                                             "2", "3", "4", "yes", "-1", "TRUE"})),
+                            form);
+    EXPECT_EQ(form.MonthRow, 4);   // not a number
+    EXPECT_EQ(form.DayRow, 9);     // no row "32"
+    EXPECT_EQ(form.YearRow, 0);    // no row "1900": the load default stays
+    EXPECT_EQ(form.HourRow, 3);    // no row "25"
+    EXPECT_EQ(form.MinuteRow, 0);  // "07" is not the text of a row
+    EXPECT_EQ(form.ZoneRow, 12);   // past the table
+    EXPECT_FALSE(form.East);       // "yes" is not true
+    EXPECT_TRUE(form.South);       // a non-zero number is
+    EXPECT_TRUE(form.DaylightSaving);
+    EXPECT_EQ(form.City, "");  // missing lines are empty
+}
+
+TEST(BirthDataFile, MonthIsRoundedHalfToEven) {
+    struct Row {
+        const char* line;
+        int row;
+    };
+    for (const Row& r : {Row{"3", 2}, Row{" 3 ", 2}, Row{"3.4", 2}, Row{"3.5", 2}, Row{"2.5", 2}, Row{"1e1", 9}}) {
+        EntryFields form;
+        ApplyBirthDataFileLines(ReadBirthDataFileLines(Encoded({"N", r.line})), form);
+        EXPECT_EQ(form.MonthRow, r.row) << r.line;
+    }
+}
+
+TEST(BirthDataFile, LineEndsOfEveryKind) {
+    const std::string bytes = EncodeStoredText("A") + "\n" + EncodeStoredText("2") + "\r" + EncodeStoredText("3") +
+                              "\r\n\r\n" + EncodeStoredText("1950");
+    const auto lines = ReadBirthDataFileLines(bytes);
+    EXPECT_EQ(lines[0], "A");
+    EXPECT_EQ(lines[1], "2");
+    EXPECT_EQ(lines[2], "3");
+    EXPECT_EQ(lines[3], "");
+    EXPECT_EQ(lines[4], "1950");
+}
+
+TEST(BirthDataFile, ReadsAsTrue) {
+    for (const char* yes : {"True", "TRUE", "true", " true ", "1", "-1", "2.5"}) EXPECT_TRUE(ReadsAsTrue(yes)) << yes;
+    for (const char* no : {"False", "0", "", "yes", "0.0", "nan", "0x1"}) EXPECT_FALSE(ReadsAsTrue(no)) << no;
+}
+
+TEST(BirthDataFile, RandomBytesNeverBreakTheReader) {
+    std::mt19937 random(20261213);
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes(random() % 600, '\0');
+        for (char& c : bytes) c = static_cast<char>(random() % 256);
+        EntryFields form;
+        ApplyBirthDataFileLines(ReadBirthDataFileLines(bytes), form);
+        EXPECT_GE(form.MonthRow, 0);
+        EXPECT_LT(form.MonthRow, 12);
+        EXPECT_GE(form.ZoneRow, 0);
+        EXPECT_LT(form.ZoneRow, 71);
+    }
+}
+
+class FileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("marsline-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(dir_);
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(FileOnDisk, WriteReplacesAndReadsBack) {
+    const std::string path = (dir_ / "a.kvh").string();
+    ASSERT_TRUE(WriteFileAtomically(path, "old").Ok);
+    ASSERT_TRUE(WriteFileAtomically(path, "new bytes").Ok);
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes).Ok);
+    EXPECT_EQ(bytes, "new bytes");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);  // no temporary left
+}
+
+TEST_F(FileOnDisk, FailedWriteKeepsTheEarlierFileAndSaysWhy) {
+    const std::string path = (dir_ / "a.kvh").string();
+    ASSERT_TRUE(WriteFileAtomically(path, "old").Ok);
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const FileResult result = WriteFileAtomically(path, "new");
+    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    EXPECT_FALSE(result.Ok);
+    EXPECT_FALSE(result.Error.empty());
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, bytes).Ok);
+    EXPECT_EQ(bytes, "old");
+}
+
+TEST_F(FileOnDisk, FailedRenameLeavesNoTemporary) {
+    std::filesystem::create_directories(dir_ / "taken" / "inside");
+    const FileResult result = WriteFileAtomically((dir_ / "taken").string(), "x");
+    EXPECT_FALSE(result.Ok);
+    EXPECT_FALSE(result.Error.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+}
+
+TEST_F(FileOnDisk, MissingFolderOrFileIsReported) {
+    EXPECT_FALSE(WriteFileAtomically((dir_ / "no" / "a.kvh").string(), "x").Ok);
+    std::string bytes;
+    EXPECT_FALSE(ReadWholeFile((dir_ / "none.kvh").string(), bytes).Ok);
+    EXPECT_FALSE(ReadWholeFile(dir_.string(), bytes).Ok);
+}
+
+}  // namespace
+}  // namespace marsline

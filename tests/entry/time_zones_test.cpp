@@ -1,0 +1,100 @@
+#include "entry/time_zones.h"
+
+#include <gtest/gtest.h>
+
+namespace marsline {
+namespace {
+
+BirthData At(int year, int month, int day, int hour, int minute, int zoneRow, bool east, bool dst = false) {
+    BirthData b;
+    b.Year = year;
+    b.Month = month;
+    b.Day = day;
+    b.Hour = hour;
+    b.Minute = minute;
+    ApplyZoneRow(zoneRow, b);
+    b.LongitudeDegrees = 10;
+    b.IsEast = east;
+    b.IsDaylightSaving = dst;
+    return b;
+}
+
+TEST(TimeZoneTable, RowsAsListed) {
+    EXPECT_EQ(TimeZoneTable[0].ZoneText, "Alaska/Hawaii Daylight Time,AHDT,-9.0");
+    EXPECT_EQ(TimeZoneTable[34].ZoneText, "Indian Time, IST, +5.3");
+    EXPECT_EQ(TimeZoneTable[34].ZoneHourOffset, -5);
+    EXPECT_EQ(TimeZoneTable[34].ZoneMinuteOffset, -30);
+    EXPECT_EQ(TimeZoneTable[50].ZoneHourOffset, 3);
+    EXPECT_EQ(TimeZoneTable[50].ZoneMinuteOffset, 30);
+    EXPECT_EQ(TimeZoneTable[70].ZoneText, "Yukon War Time,YWT,-8.0");
+    for (const TimeZoneRow& row : TimeZoneTable) {
+        // Minutes carry the hour's sign, so the two add up to the offset.
+        EXPECT_TRUE(row.ZoneMinuteOffset == 0 || (row.ZoneMinuteOffset < 0) == (row.ZoneHourOffset < 0))
+            << row.ZoneText;
+    }
+}
+
+TEST(ApplyZoneRow, MagnitudesAndSignedValues) {
+    BirthData b;
+    ApplyZoneRow(34, b);
+    EXPECT_EQ(b.ZoneHours, 5);
+    EXPECT_EQ(b.ZoneMinutes, 30);
+    EXPECT_EQ(b.ZoneHoursSigned, -5);
+    EXPECT_EQ(b.ZoneMinutesSigned, -30);
+    ApplyZoneRow(71, b);  // no such row: unchanged
+    EXPECT_EQ(b.ZoneHoursSigned, -5);
+}
+
+struct UtCase {
+    const char* what;
+    BirthData birth;
+    double hours;
+    CivilDateTime calendar;
+};
+
+TEST(UniversalTime, OneRuleForEveryZone) {
+    const UtCase cases[] = {
+        {"India, east", At(2000, 5, 10, 10, 0, 34, true), 4.5, {2000, 5, 10, 4, 30}},
+        {"New York evening", At(2000, 5, 10, 22, 0, 27, false), 27, {2000, 5, 11, 3, 0}},
+        {"New York evening, daylight saving", At(2000, 5, 10, 22, 0, 27, false, true), 26, {2000, 5, 11, 2, 0}},
+        {"Central Europe at a west longitude", At(2000, 5, 10, 12, 0, 20, false), 11, {2000, 5, 10, 11, 0}},
+        {"British Summer Time at a west longitude", At(1990, 7, 1, 12, 0, 16, false), 11, {1990, 7, 1, 11, 0}},
+        {"GMT with daylight saving, east", At(2000, 5, 10, 12, 0, 29, true, true), 11, {2000, 5, 10, 11, 0}},
+        {"GMT with daylight saving, west", At(2000, 5, 10, 12, 0, 29, false, true), 11, {2000, 5, 10, 11, 0}},
+        {"New Year's Eve rolls into the next year", At(1999, 12, 31, 23, 30, 54, false), 31.5, {2000, 1, 1, 7, 30}},
+        {"India just after midnight goes back a year", At(2000, 1, 1, 0, 10, 34, true), 0 + 10 / 60.0 - 5.5,
+         {1999, 12, 31, 18, 40}},
+        {"Newfoundland half hour", At(2000, 3, 1, 21, 0, 50, false), 24.5, {2000, 3, 2, 0, 30}},
+        {"hour 24 is midnight of the next day", At(2000, 2, 28, 24, 15, 34, true), 0.25 - 5.5,
+         {2000, 2, 28, 18, 45}},
+    };
+    for (const UtCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(UniversalTimeHours(c.birth), c.hours);
+        EXPECT_EQ(UniversalDateTime(c.birth), c.calendar);
+    }
+}
+
+TEST(LocalBirthDateTime, HourTwentyFourCarriesIntoTheNextYear) {
+    const CivilDateTime t = LocalBirthDateTime(At(2000, 12, 31, 24, 5, 29, false));
+    EXPECT_EQ(t, (CivilDateTime{2001, 1, 1, 0, 5}));
+}
+
+TEST(Coordinates, EastAndSouthAreNegative) {
+    BirthData b;
+    b.LongitudeDegrees = 77;
+    b.LongitudeMinutes = 13;
+    b.LatitudeDegrees = 28;
+    b.LatitudeMinutes = 39;
+    b.IsEast = true;
+    b.IsSouth = false;
+    EXPECT_DOUBLE_EQ(SignedLongitude(b), -(77 + 13 / 60.0));
+    EXPECT_DOUBLE_EQ(SignedLatitude(b), 28 + 39 / 60.0);
+    b.IsEast = false;
+    b.IsSouth = true;
+    EXPECT_DOUBLE_EQ(SignedLongitude(b), 77 + 13 / 60.0);
+    EXPECT_DOUBLE_EQ(SignedLatitude(b), -(28 + 39 / 60.0));
+}
+
+}  // namespace
+}  // namespace marsline
