@@ -124,7 +124,7 @@ TEST(CliJson, OneLinePerReading) {
     std::string line;
     int count = 0;
     while (std::getline(lines, line)) {
-        EXPECT_NO_THROW((void)nlohmann::json::parse(line));
+        EXPECT_TRUE(nlohmann::json::accept(line));
         ++count;
     }
     EXPECT_EQ(count, 2);
@@ -178,8 +178,11 @@ TEST_F(CliFiles, RandomBytesEndInAMessageOrAReading) {
         const std::string path = Write("random.kvh", bytes);
         const CliRun run = Cli({"--json", path});
         ASSERT_TRUE(run.status == 0 || run.status == 1) << run.err;
-        if (run.status == 0) EXPECT_NO_THROW((void)nlohmann::json::parse(run.out));
-        if (run.status == 1) EXPECT_EQ(run.err.rfind(path + ": Please", 0), 0u) << run.err;
+        if (run.status == 0) {
+            EXPECT_TRUE(nlohmann::json::accept(run.out));
+        } else {
+            EXPECT_EQ(run.err.rfind(path + ": Please", 0), 0u) << run.err;
+        }
     }
 }
 
