@@ -1,0 +1,1 @@
+#include "report/image_path.h"
