@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev
+  libgeonames-dev libhowardhinnant-date-dev tzdata
   qt6-base-dev libgl-dev fonts-dejavu-core
 )
 

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <regex>
 
+#include "atlas/places.h"
+#include "atlas/zone_history.h"
 #include "cli/cli_report.h"
 #include "entry/birth_data_file.h"
 #include "entry/calculation.h"
@@ -22,15 +24,19 @@ struct Options {
     bool json = false;
     bool zones = false;
     std::vector<std::string> files;
-    std::optional<std::string> name, date, time, lat, lon, city, state, country, save;
+    std::optional<std::string> name, date, time, lat, lon, city, state, country, save, place;
     std::optional<int> zone;
     bool dst = false;
 
-    bool AnyBirthFlag() const { return name || date || time || zone || lat || lon || city || state || country || dst; }
+    bool AnyBirthFlag() const {
+        return name || date || time || zone || lat || lon || city || state || country || dst || place;
+    }
+    bool AnyPlaceFlag() const { return lat || lon || city || state || country; }
 };
 
 struct UsageError {
     std::string message;
+    bool pointToHelp = true;
 };
 
 void ParseDate(const std::string& text, EntryFields& form) {
@@ -97,12 +103,64 @@ EntryFields FormFromFlags(const Options& o) {
     return form;
 }
 
+// Fills the form from an atlas place and, unless the zone was given, the zone in
+// force there at the entered date and time; returns the IANA zone name.
+std::string ApplyAtlasPlace(const std::string& text, bool chooseZone, EntryFields& form) {
+    const PlaceLookup found = FindPlace(text);
+    if (found.Matches.size() != 1) throw UsageError{found.Error, false};
+    const Place& place = found.Matches[0];
+    const DegreesMinutes lat = ToDegreesMinutes(place.Latitude);
+    const DegreesMinutes lon = ToDegreesMinutes(place.Longitude);
+    form.LatDeg = std::to_string(lat.Degrees);
+    form.LatMin = std::to_string(lat.Minutes);
+    form.North = place.Latitude >= 0;
+    form.South = !form.North;
+    form.LonDeg = std::to_string(lon.Degrees);
+    form.LonMin = std::to_string(lon.Minutes);
+    form.East = place.Longitude >= 0;
+    form.West = !form.East;
+    form.City = PlainLetters(place.Name);
+    form.State = PlainLetters(place.State);
+    form.Country = PlainLetters(place.Country);
+    if (!chooseZone) return place.TimeZone;
+
+    const CivilDateTime local{kFirstYear + form.YearRow, form.MonthRow + 1, form.DayRow + 1, form.HourRow,
+                              form.MinuteRow};
+    const ZoneLookup zone = LookUpZone(place.TimeZone, local);
+    const std::string where = place.Name + ", " + place.Country + " (" + place.TimeZone + ")";
+    if (zone.Result == ZoneLookup::Kind::UnknownZone)
+        throw UsageError{where + ": the system's time-zone database does not know this zone; give --zone", false};
+    if (zone.Result != ZoneLookup::Kind::Unique) {
+        std::string message = where + ": " + DescribeDateTime(local) +
+                              (zone.Result == ZoneLookup::Kind::Skipped ? " was skipped by a clock change"
+                                                                        : " happened twice") +
+                              "; choose one of the two readings:";
+        for (const ZoneReading& reading : zone.Readings) {
+            const RowChoice row = ChooseZoneRow(reading, place.Country);
+            message += "\n  " + DescribeReading(reading, local);
+            if (row.Found)
+                message += ": --zone " + std::to_string(row.Row) + (row.DaylightSaving ? " --dst" : "");
+        }
+        throw UsageError{message, false};
+    }
+    const ZoneReading& reading = zone.Readings[0];
+    const RowChoice row = ChooseZoneRow(reading, place.Country);
+    if (!row.Found)
+        throw UsageError{where + ": " + DescribeReading(reading, local) + ". The time-zone list has no row for UTC" +
+                         FormatOffsetShort(reading.Offset) + ", so it cannot express this time.",
+                         false};
+    form.ZoneRow = row.Row;
+    form.DaylightSaving = row.DaylightSaving;
+    return place.TimeZone;
+}
+
 class Runner {
 public:
     Runner(const Options& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {}
 
     // Validates and calculates one entry; returns its status.
-    int Reading(const EntryFields& form, const std::string& file) {
+    int Reading(const EntryFields& form, const EntrySource& source) {
+        const std::string& file = source.File;
         if (auto failure = ValidateInput(form, true)) {
             err_ << (file.empty() ? "marsline-cli" : file) << ": " << failure->Message << '\n';
             return kInvalidEntry;
@@ -111,11 +169,11 @@ public:
         marsline::Reading r;
         RunCalculation(b, r);
         if (o_.json) {
-            out_ << ReadingJson(b, r, file).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+            out_ << ReadingJson(b, r, source).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
         } else {
             if (readings_++ > 0) out_ << '\n';
             if (!file.empty()) out_ << "File: " << file << '\n';
-            out_ << ReadingReport(b, r);
+            out_ << ReadingReport(b, r, source);
         }
         if (o_.save) {
             const FileResult saved = WriteFileAtomically(*o_.save, WriteBirthDataFile(b, form.ZoneRow));
@@ -136,7 +194,7 @@ public:
         }
         EntryFields form;  // a freshly loaded entry form
         ApplyBirthDataFileLines(ReadBirthDataFileLines(bytes), form);
-        return Reading(form, path);
+        return Reading(form, {path, form.ZoneRow, {}});
     }
 
 private:
@@ -164,6 +222,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_option("--city", o.city, "City");
     app.add_option("--state", o.state, "State");
     app.add_option("--country", o.country, "Country");
+    app.add_option("--place", o.place,
+                   "Atlas place, \"Name[, state or country]...\": fills coordinates, names, zone and DST");
     app.add_option("--save", o.save, "Write the birth data to this file as the program's Save As does");
     try {
         app.parse(argc, argv);
@@ -186,12 +246,24 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         if (o.save && o.files.size() > 1) throw UsageError{"--save takes one reading"};
 
         Runner runner(o, out, err);
-        if (o.files.empty()) return runner.Reading(FormFromFlags(o), "");
+        if (o.files.empty()) {
+            EntryFields form = FormFromFlags(o);
+            EntrySource source{{}, form.ZoneRow, {}};
+            if (o.place) {
+                if (o.AnyPlaceFlag())
+                    throw UsageError{"--place fills the coordinates and names; leave out --lat, --lon, --city, "
+                                     "--state and --country"};
+                source.TimeZone = ApplyAtlasPlace(*o.place, !o.zone, form);
+                source.ZoneRow = form.ZoneRow;
+            }
+            return runner.Reading(form, source);
+        }
         int status = kOk;
         for (const std::string& file : o.files) status = std::max(status, runner.File(file));
         return status;
     } catch (const UsageError& e) {
-        err << "marsline-cli: " << e.message << "\nRun with --help for usage.\n";
+        err << "marsline-cli: " << e.message << '\n';
+        if (e.pointToHelp) err << "Run with --help for usage.\n";
         return kUsage;
     }
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "atlas/zone_history.h"
 #include "entry/chart_cells.h"
 #include "entry/time_zones.h"
 #include "report/report_text.h"
@@ -20,9 +21,15 @@ std::string UniversalTimeText(const BirthData& b) {
     return text;
 }
 
-nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const std::string& file) {
+namespace {
+std::string UtcOffsetText(const BirthData& b, const EntrySource& source) {
+    return FormatOffsetHHMM(ZoneRowOffset(source.ZoneRow, b.IsDaylightSaving));
+}
+}  // namespace
+
+nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const EntrySource& source) {
     nlohmann::ordered_json j;
-    if (!file.empty()) j["file"] = file;
+    if (!source.File.empty()) j["file"] = source.File;
     j["name"] = b.Name;
     j["ayanamsa"] = r.AyanamsaText;
     j["lagna"] = r.AscendantText;
@@ -47,6 +54,10 @@ nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const s
     j["moon_result"] = {r.ManglikLines[3], r.ManglikLines[4], r.ManglikLines[5]};
     j["details"] = FillPersonalDetails(b);
     j["universal_time"] = UniversalTimeText(b);
+    j["zone_row"] = source.ZoneRow;
+    j["dst"] = b.IsDaylightSaving;
+    if (!source.TimeZone.empty()) j["time_zone"] = source.TimeZone;
+    j["utc_offset"] = UtcOffsetText(b, source);
     return j;
 }
 
@@ -100,11 +111,14 @@ std::string ChartGrid(const Reading& r) {
     return out.str();
 }
 
-std::string ReadingReport(const BirthData& b, const Reading& r) {
+std::string ReadingReport(const BirthData& b, const Reading& r, const EntrySource& source) {
     std::ostringstream out;
     out << kProductCaption << "\n\nPersonal Details\n";
     for (const std::string& line : FillPersonalDetails(b)) out << "  " << line << '\n';
-    out << "  Universal time: " << UniversalTimeText(b) << "\n\nVedic Planetary Position\n";
+    out << "  Time zone: " << TimeZoneTable[source.ZoneRow].ZoneText << (b.IsDaylightSaving ? ", daylight saving" : "")
+        << " (UTC" << UtcOffsetText(b, source) << ")";
+    if (!source.TimeZone.empty()) out << ", from the atlas: " << source.TimeZone;
+    out << "\n  Universal time: " << UniversalTimeText(b) << "\n\nVedic Planetary Position\n";
     for (int i = 0; i < kBodyCount; ++i) {
         const std::string caption(i < 7 ? kPlanetRowCaptions[i] : kEnglishBodyNames[i]);
         std::string position = r.PlanetPosText[i];

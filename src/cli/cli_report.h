@@ -9,11 +9,18 @@
 
 namespace marsline {
 
-// One reading as a JSON object; `file` is left out when empty.
-nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const std::string& file);
+// Where a reading's entry came from, beyond the birth record.
+struct EntrySource {
+    std::string File;      // the input path, when read from a file
+    int ZoneRow = 0;       // the zone list's row
+    std::string TimeZone;  // the IANA name, when an atlas place was used
+};
+
+// One reading as a JSON object.
+nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const EntrySource& source);
 
 // The readable report: the content of the result window as text.
-std::string ReadingReport(const BirthData& b, const Reading& r);
+std::string ReadingReport(const BirthData& b, const Reading& r, const EntrySource& source);
 
 // The chart as a South Indian text grid.
 std::string ChartGrid(const Reading& r);

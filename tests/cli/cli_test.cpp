@@ -108,7 +108,7 @@ TEST(CliJson, KeysOfOneReading) {
     for (const auto& [key, value] : j.items()) keys.push_back(key);
     const std::vector<std::string> expected = {"file", "name", "ayanamsa", "lagna", "rashi", "nakshatra", "pada",
                                                "lord", "bodies", "chart", "lagna_result", "moon_result", "details",
-                                               "universal_time"};
+                                               "universal_time", "zone_row", "dst", "utc_offset"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(j["bodies"][4]["body"], "Mars");
     EXPECT_EQ(j["bodies"][4]["name"], "Mangala");
@@ -236,6 +236,64 @@ TEST(CliText, ReportShowsTheWindowsContent) {
                              "Other Vedic Details", "Vrishabha", "| 2 Tau          |", "| Asc            |",
                              "Position of Mars from Lagna is 2", "Position of Mars from Chandra is 12"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+TEST(CliPlace, SameReadingAsTheZoneTypedByHand) {
+    const CliRun atlas = Cli({"--json", "--place", "Delhi", "--name", "Ravi", "--date", "1947-08-15", "--time", "0:00"});
+    ASSERT_EQ(atlas.status, 0) << atlas.err;
+    const CliRun typed = Cli({"--json", "--name", "Ravi", "--date", "1947-08-15", "--time", "0:00", "--zone", "34",
+                              "--lat", "28:39N", "--lon", "77:14E", "--city", "Delhi", "--state",
+                              "National Capital Territory of Delhi", "--country", "India"});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    auto fromAtlas = nlohmann::json::parse(atlas.out);
+    EXPECT_EQ(fromAtlas["time_zone"], "Asia/Kolkata");
+    EXPECT_EQ(fromAtlas["zone_row"], 34);
+    EXPECT_EQ(fromAtlas["dst"], false);
+    EXPECT_EQ(fromAtlas["utc_offset"], "+05:30");
+    fromAtlas.erase("time_zone");
+    EXPECT_EQ(fromAtlas, nlohmann::json::parse(typed.out));
+}
+
+TEST(CliPlace, WarTimeAndAccents) {
+    const CliRun delhi = Cli({"--json", "--place", "Delhi, India", "--name", "A", "--date", "1943-07-01", "--time",
+                              "12:00"});
+    ASSERT_EQ(delhi.status, 0) << delhi.err;
+    const auto j = nlohmann::json::parse(delhi.out);
+    EXPECT_EQ(j["zone_row"], 34);
+    EXPECT_EQ(j["dst"], true);
+    EXPECT_EQ(j["utc_offset"], "+06:30");
+    EXPECT_EQ(j["universal_time"], "1943-07-01 05:30");
+
+    const CliRun sao = Cli({"--json", "--place", "Sao Paulo, Brazil", "--name", "A", "--date", "1990-06-01"});
+    ASSERT_EQ(sao.status, 0) << sao.err;
+    EXPECT_EQ(nlohmann::json::parse(sao.out)["details"][1], "City: Sao Paulo");
+}
+
+TEST(CliPlace, WhatTheListCannotSayIsTold) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Row rows[] = {
+        {{"--place", "London", "--name", "A"}, "London, Ontario, Canada"},
+        {{"--place", "Kathmandu", "--name", "A", "--date", "1990-06-01"}, "no row for UTC+5:45"},
+        {{"--place", "Chennai", "--name", "A", "--date", "1903-01-01", "--time", "12:00"}, "no row for UTC+5:21:10"},
+        {{"--place", "New York", "--name", "A", "--date", "1976-04-25", "--time", "2:30"},
+         "was skipped by a clock change"},
+        {{"--place", "New York", "--name", "A", "--date", "1976-10-31", "--time", "1:30"},
+         "-5:00 on 31 October 1976 at 1:30, universal time 31 October 1976 6:30: --zone 27\n"},
+        {{"--place", "Delhi", "--lat", "1:00N"}, "leave out --lat"},
+    };
+    for (const Row& row : rows) {
+        const CliRun run = Cli(row.args);
+        EXPECT_EQ(run.status, 2) << row.says;
+        EXPECT_NE(run.err.find(row.says), std::string::npos) << run.err;
+    }
+    // With the zone given, the place still fills the coordinates.
+    const CliRun chosen = Cli({"--json", "--place", "New York", "--name", "A", "--date", "1976-10-31", "--time",
+                               "1:30", "--zone", "27"});
+    ASSERT_EQ(chosen.status, 0) << chosen.err;
+    EXPECT_EQ(nlohmann::json::parse(chosen.out)["universal_time"], "1976-10-31 06:30");
 }
 
 TEST(CliZones, ListsEveryRow) {
