@@ -2,6 +2,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+class QImage;
 
 #include <functional>
 #include <memory>
@@ -27,6 +30,10 @@ public:
     const BirthData& Birth() const { return birth_; }
     const Reading& CurrentReading() const { return reading_; }
 
+    QString LastSavedPath() const { return lastSavedPath_; }
+    // Folder of an image whose chosen path names none; tests point it elsewhere.
+    void SetDefaultImageFolder(const QString& folder) { defaultImageFolder_ = folder; }
+
     // What ending the program does after its windows are closed; tests replace it.
     void SetQuit(std::function<void()> quit) { quit_ = std::move(quit); }
 
@@ -45,6 +52,7 @@ public slots:
 
 private:
     void CloseFrame();
+    void SaveWindowImageAsJpeg(const QImage& picture, const QString& chosenPath);
 
     std::unique_ptr<MainForm> form_;
     QPointer<FrameWindow> frame_;
@@ -52,6 +60,8 @@ private:
     // One reading for the run: a step that finds nothing leaves the last value.
     Reading reading_;
     std::function<void()> quit_;
+    QString lastSavedPath_;
+    QString defaultImageFolder_;
     bool ending_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "report/report_text.h"
 
@@ -60,8 +62,10 @@ QString SystemDesktop::ChooseOpenFile(QWidget* parent, const FileDialogOptions& 
     return dialog.selectedFiles().constFirst();
 }
 
-bool SystemDesktop::ChoosePrinter(QWidget*, QPrinter&) {
-    return false;
+bool SystemDesktop::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void SystemDesktop::OpenUrl(const QUrl& url) {

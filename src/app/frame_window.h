@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 
 #include "app/web_links.h"
@@ -24,6 +25,10 @@ public:
 
     DisplayForm* Display() const { return display_; }
     QToolBar* ToolBar() const { return tb_; }
+
+    // The last capture of the result window (the hidden picture of the original).
+    const QImage& Picture() const { return picture1_; }
+    void SetPicture(const QImage& picture) { picture1_ = picture; }
 
     // Closes the frame for Back or New, which must not end the program.
     void CloseForNavigation();
@@ -62,6 +67,7 @@ private:
     QPushButton* cmdSaveAsJPEG_ = nullptr;
     QScrollArea* client_ = nullptr;
     bool navigating_ = false;
+    QImage picture1_;
 };
 
 }  // namespace marsline::gui

@@ -437,7 +437,18 @@ bool MainForm::ValidateEntry() {
 }
 
 void MainForm::FindCoordinates() {
-    // Comes with the web links.
+    const std::pair<QLineEdit*, const char*> required[] = {
+        {txtCity_, "Please Enter City"}, {txtState_, "Please Enter State"}, {txtCountry_, "Please Enter Country"}};
+    for (const auto& [box, message] : required) {
+        if (box->text().isEmpty()) {
+            Desktop().ShowMessage(this, QLatin1String(message), MessageIcon::Error);
+            box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    const QString query = txtCity_->text() + QLatin1Char(' ') + txtState_->text() + QLatin1Char(' ') +
+                          txtCountry_->text() + QStringLiteral(" Latitude Longitude");
+    Desktop().OpenUrl(MapSearchUrl(query));
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {

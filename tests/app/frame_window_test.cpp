@@ -8,6 +8,7 @@
 
 #include "app/app_controller.h"
 #include "app/frame_window.h"
+#include "app/web_links.h"
 #include "app/ui_metrics.h"
 #include "entry/main_form.h"
 #include "fake_desktop.h"
@@ -234,6 +235,70 @@ private slots:
         QCOMPARE(at("cmdExit").left() - at("cmdBack").right() - 1, Twips(100));
         QCOMPARE(at("cmdBack").left() - at("cmdSaveAsJPEG").right() - 1, Twips(100));
         QVERIFY(qAbs(at("lblHeading").center().x() - top->width() / 2) <= 1);
+    }
+
+    // Each menu item, link label and the toolbar's Help open their own page.
+    void webLinksOpenTheirPages_data() {
+        using marsline::gui::WebPage;
+        QTest::addColumn<bool>("inFrame");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<WebPage>("page");
+        for (bool inFrame : {false, true}) {
+            const char* where = inFrame ? "frame " : "entry ";
+            const auto row = [&](const char* control, WebPage page) {
+                QTest::newRow(qPrintable(QLatin1String(where) + QLatin1String(control))) << inFrame << control << page;
+            };
+            row("mnuOnline", WebPage::OnlineHelp);
+            row("mnuVisit", WebPage::Home);
+            row("mnuUpdate", WebPage::Download);
+            row("mnuDonate", WebPage::Donation);
+            row("lblFullBrand", WebPage::BrandingOffer);
+            row("lblCobrand", WebPage::Cobranding);
+        }
+        QTest::newRow("entry Label8") << false << "Label8" << WebPage::Home;
+        QTest::newRow("frame lblURL") << true << "lblURL" << WebPage::Home;
+        QTest::newRow("frame Label1") << true << "Label1" << WebPage::Home;
+        QTest::newRow("frame toolbar Help") << true << "TBHelp" << WebPage::OnlineHelp;
+        QTest::newRow("result lblHomePage") << true << "lblHomePage" << WebPage::Home;
+    }
+    void webLinksOpenTheirPages() {
+        QFETCH(bool, inFrame);
+        QFETCH(QString, control);
+        QFETCH(marsline::gui::WebPage, page);
+        QWidget* window = &app_->EntryForm();
+        if (inFrame) {
+            app_->EntryForm().SetFields(DelhiEntry());
+            app_->Calculate();
+            window = app_->Frame();
+        }
+        if (auto* action = window->findChild<QAction*>(control)) {
+            action->trigger();
+        } else if (auto* label = window->findChild<QLabel*>(control)) {
+            if (label->text().contains(QLatin1String("href"))) emit label->linkActivated(QStringLiteral("#"));
+            else QTest::mouseClick(label, Qt::LeftButton);
+        } else {
+            QFAIL("no such control");
+        }
+        QCOMPARE(desktop_->urls.size(), 1);
+        QCOMPARE(desktop_->urls.constFirst(), marsline::gui::WebPageUrl(page));
+    }
+
+    void onlineHelpIsTheInstalledGuide() {
+        const QUrl help = marsline::gui::WebPageUrl(marsline::gui::WebPage::OnlineHelp);
+        QVERIFY(help.isLocalFile());
+        QFile guide(help.toLocalFile());
+        QVERIFY(guide.open(QIODevice::ReadOnly));
+        QVERIFY(guide.readAll().contains("Marsline user guide"));
+        // The other pages are distinct web addresses.
+        QSet<QUrl> pages;
+        using marsline::gui::WebPage;
+        for (WebPage page : {WebPage::Home, WebPage::Download, WebPage::Donation, WebPage::BrandingOffer,
+                             WebPage::Cobranding}) {
+            const QUrl url = marsline::gui::WebPageUrl(page);
+            QCOMPARE(url.scheme(), QStringLiteral("https"));
+            pages.insert(url);
+        }
+        QCOMPARE(pages.size(), 5);
     }
 
 private:

@@ -174,10 +174,13 @@ private slots:
 
     void pasteByMouseIsBlocked() {
         auto* edit = form_->findChild<QLineEdit*>(QStringLiteral("txtLatDeg"));
-        QGuiApplication::clipboard()->setText(QStringLiteral("-1"), QClipboard::Selection);
+        QVERIFY(!edit->acceptDrops());
+        QCOMPARE(edit->contextMenuPolicy(), Qt::CustomContextMenu);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!clipboard->supportsSelection()) QSKIP("no selection clipboard on this platform");
+        clipboard->setText(QStringLiteral("-1"), QClipboard::Selection);
         QTest::mouseClick(edit, Qt::MiddleButton);
         QCOMPARE(edit->text(), QString());
-        QVERIFY(!edit->acceptDrops());
     }
 
     void loadedTextIsShownAsLoaded() {
@@ -306,6 +309,52 @@ private slots:
         calculateButton->setFocus();
         QTest::keyClick(calculateButton, Qt::Key_Return);
         QCOMPARE(calculate.count(), 1);
+    }
+
+    // The place goes to a map search in the browser; a missing part is asked for first.
+    void findCoordinates_data() {
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("no city") << "" << "" << "" << "Please Enter City" << "txtCity" << "";
+        QTest::newRow("no state") << "Delhi" << "" << "India" << "Please Enter State" << "txtState" << "";
+        QTest::newRow("no country") << "Delhi" << "Delhi" << "" << "Please Enter Country" << "txtCountry" << "";
+        QTest::newRow("complete") << "New Delhi" << "Delhi" << "India" << "" << ""
+                                  << "https://www.openstreetmap.org/search?query="
+                                     "New%20Delhi%20Delhi%20India%20Latitude%20Longitude";
+        QTest::newRow("loaded signs stay in the query") << "A&B #1" << "x=y" << "India" << "" << ""
+                                                        << "https://www.openstreetmap.org/search?query="
+                                                           "A%26B%20%231%20x%3Dy%20India%20Latitude%20Longitude";
+    }
+    void findCoordinates() {
+        QFETCH(QString, city);
+        QFETCH(QString, state);
+        QFETCH(QString, country);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        QFETCH(QString, url);
+        EntryFields f = DelhiEntry();
+        f.City = city.toStdString();
+        f.State = state.toStdString();
+        f.Country = country.toStdString();
+        form_->SetFields(f);
+        form_->findChild<QComboBox*>(QStringLiteral("cboYear"))->setFocus();
+
+        QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+        if (message.isEmpty()) {
+            QVERIFY(desktop_->messages.isEmpty());
+            QCOMPARE(desktop_->urls.size(), 1);
+            QCOMPARE(QString::fromLatin1(desktop_->urls.constFirst().toEncoded()), url);
+        } else {
+            QCOMPARE(desktop_->LastMessage(), message);
+            QCOMPARE(desktop_->messages.constLast().Icon, MessageIcon::Error);
+            QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+            QVERIFY(desktop_->urls.isEmpty());
+        }
     }
 
 private:
