@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "entry/time_zones.h"
+#include "support/births.h"
 
 namespace marsline {
 namespace {
@@ -17,30 +18,13 @@ struct AscendantCase {
     const char* mcText;
 };
 
-BirthData Birth(int year, int month, int day, int hour, int zoneRow, int lonDeg, int lonMin, bool east, int latDeg,
-                int latMin, bool dst = false) {
-    BirthData b;
-    b.Year = year;
-    b.Month = month;
-    b.Day = day;
-    b.Hour = hour;
-    ApplyZoneRow(zoneRow, b);
-    b.LongitudeDegrees = lonDeg;
-    b.LongitudeMinutes = lonMin;
-    b.IsEast = east;
-    b.LatitudeDegrees = latDeg;
-    b.LatitudeMinutes = latMin;
-    b.IsDaylightSaving = dst;
-    return b;
-}
-
 TEST(CalcAscendant, WorkedBirths) {
     const AscendantCase cases[] = {
-        {"2000 at Greenwich", Birth(2000, 1, 1, 12, 29, 0, 0, false, 51, 30), -23.8539909, 280.4608710, 279.6144767,
+        {"2000 at Greenwich", test::Greenwich2000(), -23.8539909, 280.4608710, 279.6144767,
          24.2979219, 0.4439310, 255.7604858, "0\xC2\xB0 26' 38\" Ari", "15\xC2\xB0 45' 37\" Sag"},
-        {"1947 in India", Birth(1947, 8, 15, 0, 34, 77, 13, true, 28, 39), -23.1225524, 317.0534154, 314.5864938,
+        {"1947 in India", test::Delhi1947(), -23.1225524, 317.0534154, 314.5864938,
          60.8845812, 37.7620288, 291.4639415, "7\xC2\xB0 45' 43\" Tau", "21\xC2\xB0 27' 50\" Cap"},
-        {"1976 in New York", Birth(1976, 7, 4, 10, 27, 74, 0, false, 40, 43, true), -23.5328784, 58.7029278,
+        {"1976 in New York", test::NewYork1976(), -23.5328784, 58.7029278,
          60.8489365, 155.2405869, 131.7077085, 37.3160581, "11\xC2\xB0 42' 27\" Leo", "7\xC2\xB0 18' 57\" Tau"},
     };
     for (const AscendantCase& c : cases) {
@@ -86,7 +70,7 @@ TEST(MidheavenAndAscendant, QuarterTurnsOfTheMeridian) {
 
 TEST(CalcAscendant, LatitudeOfNinetyStaysFinite) {
     Reading r;
-    CalcAscendant(Birth(1980, 6, 1, 12, 29, 0, 0, false, 90, 0), r);
+    CalcAscendant(test::MakeBirth({.Year = 1980, .Month = 6, .Day = 1, .Hour = 12, .LatDeg = 90}), r);
     EXPECT_TRUE(std::isfinite(r.Longitude[kAscendant]));
     EXPECT_FALSE(r.AscendantPosText.empty());
 }

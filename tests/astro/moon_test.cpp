@@ -4,6 +4,7 @@
 
 #include "astro/julian_day.h"
 #include "entry/time_zones.h"
+#include "support/births.h"
 
 namespace marsline {
 namespace {
@@ -41,22 +42,6 @@ TEST(LunarSeries, StaysWithinOneTurn) {
     }
 }
 
-BirthData Birth(int year, int month, int day, int hour, int minute, int zoneRow, int lonDeg, int lonMin, bool east,
-                bool dst = false) {
-    BirthData b;
-    b.Year = year;
-    b.Month = month;
-    b.Day = day;
-    b.Hour = hour;
-    b.Minute = minute;
-    ApplyZoneRow(zoneRow, b);
-    b.LongitudeDegrees = lonDeg;
-    b.LongitudeMinutes = lonMin;
-    b.IsEast = east;
-    b.IsDaylightSaving = dst;
-    return b;
-}
-
 struct MoonCase {
     const char* what;
     BirthData birth;
@@ -68,11 +53,11 @@ struct MoonCase {
 
 TEST(CalcMoonPosition, WorkedBirths) {
     const MoonCase cases[] = {
-        {"2000 noon at Greenwich", Birth(2000, 1, 1, 12, 0, 29, 0, 0, false), 199.4626,
+        {"2000 noon at Greenwich", test::Greenwich2000(), 199.4626,
          "19\xC2\xB0 27' 45\" Lib", "Swati", "Thula"},
-        {"1947 midnight in India", Birth(1947, 8, 15, 0, 0, 34, 77, 13, true), 93.9873,
+        {"1947 midnight in India", test::Delhi1947(), 93.9873,
          "3\xC2\xB0 59' 14\" Can", "Pushya", "Kataka"},
-        {"1976 with daylight saving", Birth(1976, 7, 4, 10, 0, 27, 74, 0, false, true), 167.2574,
+        {"1976 with daylight saving", test::NewYork1976(), 167.2574,
          "17\xC2\xB0 15' 26\" Vir", "Hasta", "Kanya"},
     };
     for (const MoonCase& c : cases) {
@@ -88,8 +73,8 @@ TEST(CalcMoonPosition, WorkedBirths) {
 
 TEST(CalcMoonPosition, HourTwentyFourIsMidnightOfTheNextDay) {
     Reading at24, next;
-    CalcMoonPosition(Birth(1999, 12, 31, 24, 0, 34, 77, 13, true), at24);
-    CalcMoonPosition(Birth(2000, 1, 1, 0, 0, 34, 77, 13, true), next);
+    CalcMoonPosition(test::MakeBirth({.Year = 1999, .Month = 12, .Day = 31, .Hour = 24, .ZoneRow = 34}), at24);
+    CalcMoonPosition(test::MakeBirth({.Year = 2000, .Month = 1, .Day = 1, .Hour = 0, .ZoneRow = 34}), next);
     EXPECT_EQ(at24.Longitude[kMoon], next.Longitude[kMoon]);
     EXPECT_EQ(at24.MoonPosText, next.MoonPosText);
 }

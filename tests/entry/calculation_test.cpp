@@ -2,28 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "entry/time_zones.h"
+#include "support/births.h"
 
 namespace marsline {
 namespace {
-
-BirthData Birth(int year, int month, int day, int hour, int zoneRow, int lonDeg, int lonMin, bool east, int latDeg,
-                int latMin, bool dst = false) {
-    BirthData b;
-    b.Name = "Test";
-    b.Year = year;
-    b.Month = month;
-    b.Day = day;
-    b.Hour = hour;
-    ApplyZoneRow(zoneRow, b);
-    b.LongitudeDegrees = lonDeg;
-    b.LongitudeMinutes = lonMin;
-    b.IsEast = east;
-    b.LatitudeDegrees = latDeg;
-    b.LatitudeMinutes = latMin;
-    b.IsDaylightSaving = dst;
-    return b;
-}
 
 struct DriverCase {
     const char* what;
@@ -37,11 +19,11 @@ struct DriverCase {
 
 TEST(RunCalculation, WorkedBirthsGiveTheirLabels) {
     const DriverCase cases[] = {
-        {"2000 at Greenwich", Birth(2000, 1, 1, 12, 29, 0, 0, false, 51, 30), "23\xC2\xB0 51' 14\"", "Mesha",
+        {"2000 at Greenwich", test::Greenwich2000(), "23\xC2\xB0 51' 14\"", "Mesha",
          "Thula", "Swati", "Rahu"},
-        {"1947 in India", Birth(1947, 8, 15, 0, 34, 77, 13, true, 28, 39), "23\xC2\xB0 7' 21\"", "Vrishabha",
+        {"1947 in India", test::Delhi1947(), "23\xC2\xB0 7' 21\"", "Vrishabha",
          "Kataka", "Pushya", "Saturn"},
-        {"1976 in New York", Birth(1976, 7, 4, 10, 27, 74, 0, false, 40, 43, true), "23\xC2\xB0 31' 58\"", "Simha",
+        {"1976 in New York", test::NewYork1976(), "23\xC2\xB0 31' 58\"", "Simha",
          "Kanya", "Hasta", "Moon"},
     };
     for (const DriverCase& c : cases) {
@@ -60,13 +42,13 @@ TEST(RunCalculation, WorkedBirthsGiveTheirLabels) {
 
 TEST(RunCalculation, SecondReadingReplacesTheFirst) {
     Reading r;
-    RunCalculation(Birth(2000, 1, 1, 12, 29, 0, 0, false, 51, 30), r);
+    RunCalculation(test::Greenwich2000(), r);
     const Reading first = r;
-    RunCalculation(Birth(1976, 7, 4, 10, 27, 74, 0, false, 40, 43, true), r);
+    RunCalculation(test::NewYork1976(), r);
     EXPECT_NE(r.AscendantText, first.AscendantText);
     EXPECT_EQ(r.AscendantText, "Simha");
     Reading fresh;
-    RunCalculation(Birth(1976, 7, 4, 10, 27, 74, 0, false, 40, 43, true), fresh);
+    RunCalculation(test::NewYork1976(), fresh);
     EXPECT_EQ(r.ChartCells, fresh.ChartCells);
     EXPECT_EQ(r.ManglikLines, fresh.ManglikLines);
     EXPECT_EQ(r.PlanetSanskritName, fresh.PlanetSanskritName);  // retrograde marks never pile up
@@ -74,7 +56,7 @@ TEST(RunCalculation, SecondReadingReplacesTheFirst) {
 
 TEST(RunCalculation, EveryBodyAppearsInTheChartOnce) {
     Reading r;
-    RunCalculation(Birth(1985, 11, 3, 17, 20, 13, 24, true, 52, 31), r);
+    RunCalculation(test::MakeBirth({.Year = 1985, .Month = 11, .Day = 3, .Hour = 17, .ZoneRow = 20, .LonDeg = 13, .LonMin = 24, .East = true, .LatDeg = 52, .LatMin = 31}), r);
     int lines = 0, asc = 0;
     for (const std::string& cell : r.ChartCells) {
         if (cell.empty()) continue;

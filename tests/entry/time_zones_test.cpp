@@ -2,21 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/births.h"
+
 namespace marsline {
 namespace {
 
+// Rows read like the entered fields; the longitude only has to lie on the zone's side.
 BirthData At(int year, int month, int day, int hour, int minute, int zoneRow, bool east, bool dst = false) {
-    BirthData b;
-    b.Year = year;
-    b.Month = month;
-    b.Day = day;
-    b.Hour = hour;
-    b.Minute = minute;
-    ApplyZoneRow(zoneRow, b);
-    b.LongitudeDegrees = 10;
-    b.IsEast = east;
-    b.IsDaylightSaving = dst;
-    return b;
+    return test::MakeBirth({.Year = year, .Month = month, .Day = day, .Hour = hour, .Minute = minute,
+                            .ZoneRow = zoneRow, .LonDeg = 10, .East = east, .Dst = dst});
 }
 
 TEST(TimeZoneTable, RowsAsListed) {
