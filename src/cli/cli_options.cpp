@@ -6,8 +6,7 @@
 #include <ostream>
 #include <regex>
 
-#include "atlas/places.h"
-#include "atlas/zone_history.h"
+#include "atlas/atlas_entry.h"
 #include "cli/cli_report.h"
 #include "entry/birth_data_file.h"
 #include "entry/calculation.h"
@@ -109,48 +108,22 @@ std::string ApplyAtlasPlace(const std::string& text, bool chooseZone, EntryField
     const PlaceLookup found = FindPlace(text);
     if (found.Matches.size() != 1) throw UsageError{found.Error, false};
     const Place& place = found.Matches[0];
-    const DegreesMinutes lat = ToDegreesMinutes(place.Latitude);
-    const DegreesMinutes lon = ToDegreesMinutes(place.Longitude);
-    form.LatDeg = std::to_string(lat.Degrees);
-    form.LatMin = std::to_string(lat.Minutes);
-    form.North = place.Latitude >= 0;
-    form.South = !form.North;
-    form.LonDeg = std::to_string(lon.Degrees);
-    form.LonMin = std::to_string(lon.Minutes);
-    form.East = place.Longitude >= 0;
-    form.West = !form.East;
-    form.City = PlainLetters(place.Name);
-    form.State = PlainLetters(place.State);
-    form.Country = PlainLetters(place.Country);
-    if (!chooseZone) return place.TimeZone;
-
-    const CivilDateTime local{kFirstYear + form.YearRow, form.MonthRow + 1, form.DayRow + 1, form.HourRow,
-                              form.MinuteRow};
-    const ZoneLookup zone = LookUpZone(place.TimeZone, local);
-    const std::string where = place.Name + ", " + place.Country + " (" + place.TimeZone + ")";
-    if (zone.Result == ZoneLookup::Kind::UnknownZone)
-        throw UsageError{where + ": the system's time-zone database does not know this zone; give --zone", false};
-    if (zone.Result != ZoneLookup::Kind::Unique) {
-        std::string message = where + ": " + DescribeDateTime(local) +
-                              (zone.Result == ZoneLookup::Kind::Skipped ? " was skipped by a clock change"
-                                                                        : " happened twice") +
-                              "; choose one of the two readings:";
-        for (const ZoneReading& reading : zone.Readings) {
-            const RowChoice row = ChooseZoneRow(reading, place.Country);
-            message += "\n  " + DescribeReading(reading, local);
-            if (row.Found)
-                message += ": --zone " + std::to_string(row.Row) + (row.DaylightSaving ? " --dst" : "");
+    if (!chooseZone) {
+        ApplyPlace(place, form);
+        return place.TimeZone;
+    }
+    const ZoneAdvice advice = AdviseZone(place, EntryLocalDateTime(form));
+    if (!advice.Unique()) {
+        std::string message = advice.Problem;
+        for (size_t i = 0; i < advice.Descriptions.size(); ++i) {
+            message += "\n  " + advice.Descriptions[i];
+            if (advice.Rows[i].Found)
+                message += ": --zone " + std::to_string(advice.Rows[i].Row) + (advice.Rows[i].DaylightSaving ? " --dst" : "");
         }
         throw UsageError{message, false};
     }
-    const ZoneReading& reading = zone.Readings[0];
-    const RowChoice row = ChooseZoneRow(reading, place.Country);
-    if (!row.Found)
-        throw UsageError{where + ": " + DescribeReading(reading, local) + ". The time-zone list has no row for UTC" +
-                         FormatOffsetShort(reading.Offset) + ", so it cannot express this time.",
-                         false};
-    form.ZoneRow = row.Row;
-    form.DaylightSaving = row.DaylightSaving;
+    ApplyPlace(place, form);
+    ApplyZone(advice.Rows[0], form);
     return place.TimeZone;
 }
 
