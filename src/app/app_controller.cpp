@@ -206,8 +206,13 @@ void AppController::SaveWindowImageAsJpeg(const QImage& picture, const QString& 
 void AppController::Print() {
     if (!frame_) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(Caption());
+    printer.setDocName(QStringLiteral("Marsline reading"));
+    // The window is wider than tall.
+    printer.setPageOrientation(QPageLayout::Landscape);
     if (!Desktop().ChoosePrinter(frame_, printer)) return;
+    // Widgets reach a printer as a picture at its resolution: 300 dpi is sharp on
+    // paper and keeps the file small.
+    printer.setResolution(300);
 
     // One page: the window scaled to fit the printable area, centred.
     DisplayForm* display = frame_->Display();
