@@ -126,18 +126,25 @@ std::vector<Place> SearchPlaces(std::string_view query, size_t limit) {
     return places;
 }
 
-PlaceLookup FindPlace(std::string_view text) {
+std::vector<Place> ListPlaces(std::string_view text, size_t limit) {
     const std::vector<std::string> parts = SplitAtCommas(text);
-    if (parts.empty() || FoldForMatch(parts[0]).empty()) return {{}, "No place name given."};
-
-    std::vector<Place> candidates;
-    for (Place& p : SearchPlaces(parts[0], 1000)) {
+    std::vector<Place> places;
+    for (Place& p : SearchPlaces(parts[0], 5000)) {
         const std::string region = FoldForMatch(p.State) + "|" + FoldForMatch(p.Country);
         bool fits = true;
         for (size_t k = 1; k < parts.size() && fits; ++k)
             fits = region.find(FoldForMatch(parts[k])) != std::string::npos;
-        if (fits) candidates.push_back(std::move(p));
+        if (fits) places.push_back(std::move(p));
+        if (places.size() == limit) break;
     }
+    return places;
+}
+
+PlaceLookup FindPlace(std::string_view text) {
+    const std::vector<std::string> parts = SplitAtCommas(text);
+    if (parts.empty() || FoldForMatch(parts[0]).empty()) return {{}, "No place name given."};
+
+    std::vector<Place> candidates = ListPlaces(text, 5000);
     // A place named exactly as asked wins over places whose name only starts a word with it.
     const std::string wanted = FoldForMatch(parts[0]);
     std::vector<Place> exact;

@@ -17,6 +17,11 @@ struct Place {
 // largest first.
 std::vector<Place> SearchPlaces(std::string_view query, size_t limit = 50);
 
+// "Name[, part...]": places whose name SearchPlaces finds for the first part and
+// whose state or country contains every further part (ignoring case and accents);
+// largest first.
+std::vector<Place> ListPlaces(std::string_view text, size_t limit = 200);
+
 // "Name[, part...]": the name as SearchPlaces finds it, and every further part
 // contained (ignoring case and accents) in the state or the country.
 struct PlaceLookup {

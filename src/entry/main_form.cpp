@@ -21,6 +21,7 @@
 
 #include "app/desktop_seam.h"
 #include "app/ui_metrics.h"
+#include "entry/place_dialog.h"
 #include "entry/time_zones.h"
 #include "report/report_text.h"
 
@@ -207,7 +208,7 @@ void MainForm::BuildControls() {
     command1_->setObjectName(QStringLiteral("Command1"));
     connect(cmdCalculate_, &QPushButton::clicked, this, &MainForm::CalculateRequested);
     connect(cmdOpen_, &QPushButton::clicked, this, &MainForm::OpenRequested);
-    connect(command1_, &QPushButton::clicked, this, &MainForm::FindCoordinates);
+    connect(command1_, &QPushButton::clicked, this, &MainForm::FindPlaceOfBirth);
 
     for (QLineEdit* box : {txtLatDeg_, txtLatMin_, txtLonDeg_, txtLonMin_}) {
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
@@ -434,6 +435,19 @@ bool MainForm::ValidateEntry() {
     SetDirections(fields);
     if (QLineEdit* box = TextBox(failure->Focus)) box->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+void MainForm::FindPlaceOfBirth() {
+    PlaceDialog dialog(Fields(), this);
+    const int result = runPlaceDialog_ ? runPlaceDialog_(dialog) : dialog.exec();
+    if (result == PlaceDialog::kSearchWeb) {
+        FindCoordinates();
+    } else if (result == QDialog::Accepted) {
+        EntryFields fields = Fields();
+        dialog.Apply(fields);
+        SetFields(fields);
+        cmdCalculate_->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void MainForm::FindCoordinates() {

@@ -17,6 +17,10 @@ class QRadioButton;
 class QAction;
 
 namespace marsline::gui {
+class PlaceDialog;
+}
+
+namespace marsline::gui {
 
 // The entry form (frmMain): the birth data of one person, filtered as it is
 // typed. It only moves values between its widgets and EntryFields; the checks
@@ -39,6 +43,9 @@ public:
 
     QLineEdit* TextBox(EntryField field) const;
 
+    // How the place dialog is run; tests replace exec() to answer it without a modal loop.
+    void SetPlaceDialogRunner(std::function<int(PlaceDialog&)> run) { runPlaceDialog_ = std::move(run); }
+
 signals:
     void CalculateRequested();
     void OpenRequested();
@@ -46,7 +53,10 @@ signals:
     void AboutRequested();
     void WebPageRequested(WebPage page);
 
-private slots:
+public slots:
+    // The atlas: the place of birth, its coordinates and the zone in force at the entered time.
+    void FindPlaceOfBirth();
+    // The map search in the browser, for places the atlas does not hold.
     void FindCoordinates();
 
 protected:
@@ -80,6 +90,7 @@ private:
     QPushButton* command1_ = nullptr;
 
     std::function<bool()> jpegWriterAvailable_;
+    std::function<int(PlaceDialog&)> runPlaceDialog_;
 };
 
 }  // namespace marsline::gui

@@ -10,11 +10,13 @@
 #include <QtTest>
 
 #include "entry/main_form.h"
+#include "entry/place_dialog.h"
 #include "fake_desktop.h"
 
 using marsline::EntryFields;
 using marsline::MessageIcon;
 using marsline::gui::MainForm;
+using marsline::gui::PlaceDialog;
 
 Q_DECLARE_METATYPE(MessageIcon)
 
@@ -311,7 +313,7 @@ private slots:
         QCOMPARE(calculate.count(), 1);
     }
 
-    // The place goes to a map search in the browser; a missing part is asked for first.
+    // The place dialog's web search goes to a map search in the browser; a missing part is asked for first.
     void findCoordinates_data() {
         QTest::addColumn<QString>("city");
         QTest::addColumn<QString>("state");
@@ -342,6 +344,11 @@ private slots:
         f.Country = country.toStdString();
         form_->SetFields(f);
         form_->findChild<QComboBox*>(QStringLiteral("cboYear"))->setFocus();
+        form_->SetPlaceDialogRunner([](PlaceDialog& dialog) {
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("Search the &web")) button->click();
+            return dialog.result();
+        });
 
         QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
 
