@@ -31,6 +31,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     home->setCursor(Qt::PointingHandCursor);
     connect(home, &QLabel::linkActivated, this, [this] { emit WebPageRequested(WebPage::Home); });
 
+    auto* credits = new QLabel(QStringLiteral("Free software under the GNU General Public License, version 3 or later.\n"
+                                              "Place data: GeoNames (geonames.org), Creative Commons Attribution 4.0.\n"
+                                              "Time-zone history: the IANA time zone database."),
+                               this);
+    credits->setObjectName(QStringLiteral("lblCredits"));
+    credits->setFont(UiFont(8.25));
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
@@ -42,6 +49,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     column->addWidget(version);
     column->addWidget(purpose);
     column->addWidget(home);
+    column->addWidget(credits);
     column->addSpacing(6);
     column->addWidget(buttons);
 }

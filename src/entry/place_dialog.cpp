@@ -60,6 +60,8 @@ PlaceDialog::PlaceDialog(const EntryFields& entry, QWidget* parent)
     list_->setHeaderLabels({tr("Place"), tr("State"), tr("Country"), tr("Latitude"), tr("Longitude"),
                             tr("Population")});
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     list_->setMinimumSize(720, 260);
 
     summary_ = new QLabel;
