@@ -12,6 +12,7 @@
 #include "app/ui_metrics.h"
 #include "entry/main_form.h"
 #include "fake_desktop.h"
+#include "support/births.h"
 #include "report/chart_view.h"
 #include "report/display_form.h"
 
@@ -22,22 +23,7 @@ using marsline::gui::Twips;
 
 namespace {
 
-EntryFields DelhiEntry() {
-    EntryFields f;
-    f.Name = "Jawahar Lal";
-    f.MonthRow = 7;
-    f.DayRow = 14;
-    f.YearRow = 1947 - 1901;
-    f.ZoneRow = 34;
-    f.LatDeg = "28";
-    f.LatMin = "39";
-    f.LonDeg = "77";
-    f.LonMin = "13";
-    f.City = "Delhi";
-    f.State = "Delhi";
-    f.Country = "India";
-    return f;
-}
+EntryFields DelhiEntry() { return marsline::test::Delhi1947Entry(); }
 
 QString Text(const QWidget* parent, const QString& name) {
     const auto* label = parent->findChild<QLabel*>(name);

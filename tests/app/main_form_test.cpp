@@ -12,6 +12,7 @@
 #include "entry/main_form.h"
 #include "entry/place_dialog.h"
 #include "fake_desktop.h"
+#include "support/births.h"
 
 using marsline::EntryFields;
 using marsline::MessageIcon;
@@ -22,23 +23,7 @@ Q_DECLARE_METATYPE(MessageIcon)
 
 namespace {
 
-// The 15 August 1947 birth at Delhi, complete and valid.
-EntryFields DelhiEntry() {
-    EntryFields f;
-    f.Name = "Jawahar Lal";
-    f.MonthRow = 7;
-    f.DayRow = 14;
-    f.YearRow = 1947 - 1901;
-    f.ZoneRow = 34;
-    f.LatDeg = "28";
-    f.LatMin = "39";
-    f.LonDeg = "77";
-    f.LonMin = "13";
-    f.City = "Delhi";
-    f.State = "Delhi";
-    f.Country = "India";
-    return f;
-}
+EntryFields DelhiEntry() { return marsline::test::Delhi1947Entry(); }
 
 bool SameEntry(const EntryFields& a, const EntryFields& b) {
     return a.Name == b.Name && a.MonthRow == b.MonthRow && a.DayRow == b.DayRow && a.YearRow == b.YearRow &&

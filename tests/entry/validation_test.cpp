@@ -4,22 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/births.h"
+
 namespace marsline {
 namespace {
 
-EntryFields Complete() {
-    EntryFields f;
-    f.Name = "Ravi";
-    f.LatDeg = "28";
-    f.LatMin = "39";
-    f.LonDeg = "77";
-    f.LonMin = "13";
-    f.City = "Delhi";
-    f.State = "Delhi";
-    f.Country = "India";
-    f.YearRow = 1947 - kFirstYear;
-    return f;
-}
+EntryFields Complete() { return test::Delhi1947Entry(); }
 
 struct Case {
     const char* what;

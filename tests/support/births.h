@@ -48,4 +48,22 @@ inline BirthData NewYork1976() {
                       .LatMin = 43, .Dst = true});
 }
 
+// The Delhi birth as typed into the entry form: complete and valid.
+inline EntryFields Delhi1947Entry() {
+    EntryFields f;
+    f.Name = "Jawahar Lal";
+    f.MonthRow = 7;
+    f.DayRow = 14;
+    f.YearRow = 1947 - kFirstYear;
+    f.ZoneRow = 34;
+    f.LatDeg = "28";
+    f.LatMin = "39";
+    f.LonDeg = "77";
+    f.LonMin = "13";
+    f.City = "Delhi";
+    f.State = "Delhi";
+    f.Country = "India";
+    return f;
+}
+
 }  // namespace marsline::test
