@@ -132,14 +132,14 @@ public:
     Runner(const Options& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {}
 
     // Validates and calculates one entry; returns its status.
-    int Reading(const EntryFields& form, const EntrySource& source) {
+    int Calculate(const EntryFields& form, const EntrySource& source) {
         const std::string& file = source.File;
         if (auto failure = ValidateInput(form, true)) {
             err_ << (file.empty() ? "marsline-cli" : file) << ": " << failure->Message << '\n';
             return kInvalidEntry;
         }
         const BirthData b = CaptureBirthData(form);
-        marsline::Reading r;
+        Reading r;
         RunCalculation(b, r);
         if (o_.json) {
             out_ << ReadingJson(b, r, source).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
@@ -167,7 +167,7 @@ public:
         }
         EntryFields form;  // a freshly loaded entry form
         ApplyBirthDataFileLines(ReadBirthDataFileLines(bytes), form);
-        return Reading(form, {path, form.ZoneRow, {}});
+        return Calculate(form, {path, form.ZoneRow, {}});
     }
 
 private:
@@ -229,7 +229,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                 source.TimeZone = ApplyAtlasPlace(*o.place, !o.zone, form);
                 source.ZoneRow = form.ZoneRow;
             }
-            return runner.Reading(form, source);
+            return runner.Calculate(form, source);
         }
         int status = kOk;
         for (const std::string& file : o.files) status = std::max(status, runner.File(file));
