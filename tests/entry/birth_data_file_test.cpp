@@ -8,24 +8,15 @@
 
 #include <unistd.h>
 
+#include "support/births.h"
 #include "util/stored_text.h"
 
 namespace marsline {
 namespace {
 
 BirthData Delhi() {
-    BirthData b;
+    BirthData b = test::Delhi1947();
     b.Name = "Ravi Kumar";
-    b.Month = 8;
-    b.Day = 15;
-    b.Year = 1947;
-    b.Hour = 0;
-    b.Minute = 0;
-    b.LongitudeDegrees = 77;
-    b.LongitudeMinutes = 13;
-    b.LatitudeDegrees = 28;
-    b.LatitudeMinutes = 39;
-    b.IsEast = true;
     b.City = "New Delhi";
     b.State = "Delhi";
     b.Country = "India";
