@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "util/stored_text.h"
+#include "base/stored_text.h"
 
 namespace marsline {
 

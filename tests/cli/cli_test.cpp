@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "entry/birth_data_file.h"
-#include "util/stored_text.h"
+#include "base/stored_text.h"
 
 namespace marsline {
 namespace {

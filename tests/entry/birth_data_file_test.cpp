@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "support/births.h"
-#include "util/stored_text.h"
+#include "base/stored_text.h"
 
 namespace marsline {
 namespace {

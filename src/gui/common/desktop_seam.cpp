@@ -1,0 +1,76 @@
+#include "gui/common/desktop_seam.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "report/report_text.h"
+
+namespace marsline::gui {
+
+namespace {
+
+DesktopSeam* installed = nullptr;
+
+QString Caption() { return QString::fromUtf8(kProductCaption.data(), kProductCaption.size()); }
+
+}  // namespace
+
+DesktopSeam& Desktop() {
+    static SystemDesktop system;
+    return installed ? *installed : system;
+}
+
+void SetDesktop(DesktopSeam* seam) { installed = seam; }
+
+QString MessageLogLine(const QString& text, MessageIcon icon) {
+    return (icon == MessageIcon::Error ? QStringLiteral("error\t") : QStringLiteral("information\t")) + text;
+}
+
+void SystemDesktop::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) {
+    const QString logPath = qEnvironmentVariable("MARSLINE_TEST_MESSAGE_LOG");
+    if (!logPath.isEmpty()) {
+        QFile log(logPath);
+        if (log.open(QIODevice::Append | QIODevice::Text)) log.write((MessageLogLine(text, icon) + '\n').toUtf8());
+        return;
+    }
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    title.isEmpty() ? Caption() : title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+QString SystemDesktop::ChooseSaveFile(QWidget* parent, const FileDialogOptions& options) {
+    QFileDialog dialog(parent, options.Title, options.InitialPath, options.Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(options.DefaultSuffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.ConfirmOverwrite);
+    if (!options.InitialPath.isEmpty()) dialog.selectFile(options.InitialPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString SystemDesktop::ChooseOpenFile(QWidget* parent, const FileDialogOptions& options) {
+    QFileDialog dialog(parent, options.Title, options.InitialPath, options.Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(options.DefaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool SystemDesktop::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void SystemDesktop::OpenUrl(const QUrl& url) {
+    // A browser that cannot be started is not reported, as with every web link.
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace marsline::gui

@@ -1,0 +1,196 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "gui/common/fake_desktop.h"
+#include "gui/result/chart_view.h"
+#include "gui/result/display_form.h"
+
+using marsline::BirthData;
+using marsline::Reading;
+using marsline::gui::ChartView;
+using marsline::gui::DisplayForm;
+
+namespace {
+
+BirthData Birth() {
+    BirthData b;
+    b.Name = "";
+    b.Month = 8;
+    b.Day = 15;
+    b.Year = 1947;
+    b.Hour = 0;
+    b.Minute = 5;
+    b.LatitudeDegrees = 28;
+    b.LatitudeMinutes = 39;
+    b.LongitudeDegrees = 77;
+    b.LongitudeMinutes = 13;
+    b.City = "Delhi";
+    b.State = "Delhi";
+    b.Country = "India";
+    return b;
+}
+
+QString Text(const QWidget* parent, const char* name) {
+    const auto* label = parent->findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+}  // namespace
+
+class DisplayFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form_ = new DisplayForm(Birth());
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+    }
+    void cleanup() { delete form_; }
+
+    void loadWritesThePersonalDetails() {
+        const QStringList expected = {"Name: ",
+                                      "City: Delhi",
+                                      "State: Delhi",
+                                      "Country: India",
+                                      "Date of Birth: August 15, 1947",
+                                      "Time of Birth: 0 HH 5 MM ",
+                                      "Latitude: 28 Degree 39 Minute",
+                                      "Longitude: 77 Degree 13 Minute"};
+        QStringList shown;
+        for (const char* name : {"lblName", "lblCity", "lblState", "lblCountry", "lblDOB", "lblTOB", "lblLatitude",
+                                 "lblLongitude"}) {
+            shown << Text(form_, name);
+        }
+        QCOMPARE(shown, expected);
+        for (int i = 0; i < 6; ++i) QCOMPARE(Text(form_, qPrintable(QStringLiteral("lblResult%1").arg(i))), "Result");
+    }
+
+    void readingFillsEveryLabel() {
+        Reading r;
+        r.AyanamsaText = "23° 7' 21\"";
+        r.AscendantText = "Vrishabha";
+        r.MoonNakshatraName = "Pushya";
+        r.MoonRashiName = "Kataka";
+        r.NakshatraPada = "1";
+        r.NakshatraLord = "Saturn";
+        for (int i = 0; i < 11; ++i) r.PlanetPosText[i] = "0" + std::to_string(i % 10) + " Ari 1" + std::to_string(i % 10);
+        for (int i = 0; i < 6; ++i) r.ManglikLines[i] = "line " + std::to_string(i);
+        form_->ShowReading(r);
+
+        QCOMPARE(Text(form_, "lblAyanamsha"), QStringLiteral("23° 7' 21\""));
+        QCOMPARE(Text(form_, "lblLagna"), QStringLiteral("Vrishabha"));
+        QCOMPARE(Text(form_, "lblNakshatra"), QStringLiteral("Pushya"));
+        QCOMPARE(Text(form_, "lblRashi"), QStringLiteral("Kataka"));
+        QCOMPARE(Text(form_, "lblPada"), QStringLiteral("1"));
+        QCOMPARE(Text(form_, "lblLord"), QStringLiteral("Saturn"));
+        for (int i = 0; i < 11; ++i) {
+            QCOMPARE(Text(form_, qPrintable(QStringLiteral("Planet%1").arg(i))),
+                     QString::fromStdString(r.PlanetPosText[i]));
+        }
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(Text(form_, qPrintable(QStringLiteral("lblResult%1").arg(i))), QStringLiteral("line %1").arg(i));
+        }
+        // Only Sun to Saturn show in the panel.
+        QVERIFY(form_->findChild<QLabel*>(QStringLiteral("Planet6"))->isVisible());
+        QVERIFY(!form_->findChild<QLabel*>(QStringLiteral("Planet7"))->isVisible());
+    }
+
+    void effectsButtonSwitchesPanelsAndShowsTheTextsOnce() {
+        auto* interpretation = form_->findChild<QGroupBox*>(QStringLiteral("fraInterpretation"));
+        auto* effects = form_->findChild<QGroupBox*>(QStringLiteral("fraEffects"));
+        auto* box = form_->findChild<QTextEdit*>(QStringLiteral("RichTextBox1"));
+        auto* effectsButton = form_->findChild<QPushButton*>(QStringLiteral("cmdEffects"));
+        QCOMPARE(effectsButton->text(), QStringLiteral("Effects && Remedies"));
+        QVERIFY(interpretation->isVisible());
+        QVERIFY(!effects->isVisible());
+        QVERIFY(box->toPlainText().isEmpty());
+
+        QTest::mouseClick(effectsButton, Qt::LeftButton);
+        QVERIFY(effects->isVisible());
+        QVERIFY(!interpretation->isVisible());
+        const QString text = box->toPlainText();
+        QVERIFY(text.startsWith(QStringLiteral("Remedies for Manglik\n\nHere are some ways")));
+        QVERIFY(text.contains(QStringLiteral("6) Persisting clash with the family")));
+        QVERIFY(!text.contains(QLatin1Char('\r')));
+
+        // Headings bold, items not.
+        const auto boldAt = [box](const QString& words) {
+            QTextCursor found = box->document()->find(words);
+            return found.charFormat().fontWeight() >= QFont::Bold;
+        };
+        QVERIFY(boldAt(QStringLiteral("Remedies for Manglik")));
+        QVERIFY(boldAt(QStringLiteral("Effects of being A Manglik")));
+        QVERIFY(!boldAt(QStringLiteral("Refrain from eating on Tuesdays")));
+        QVERIFY(!boldAt(QStringLiteral("Divorce")));
+
+        QTest::mouseClick(effectsButton, Qt::LeftButton);
+        QCOMPARE(box->toPlainText(), text);
+
+        QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("cmdInterpretation")), Qt::LeftButton);
+        QVERIFY(interpretation->isVisible());
+        QVERIFY(!effects->isVisible());
+        QCOMPARE(Text(form_, "lblResult0"), QStringLiteral("Result"));
+        QCOMPARE(Text(form_, "lblCity"), QStringLiteral("City: Delhi"));
+    }
+
+    void homePageLabelOpensTheHomePage() {
+        QSignalSpy pages(form_, &DisplayForm::WebPageRequested);
+        QTest::mouseClick(form_->findChild<QLabel*>(QStringLiteral("lblHomePage")), Qt::LeftButton);
+        QCOMPARE(pages.count(), 1);
+        QCOMPARE(pages.at(0).at(0).value<marsline::gui::WebPage>(), marsline::gui::WebPage::Home);
+    }
+
+    // Row and column of each sign in the South Indian square.
+    void signsKeepTheirCells_data() {
+        QTest::addColumn<int>("sign");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        const int grid[12][2] = {{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}, {3, 3},
+                                 {3, 2}, {3, 1}, {3, 0}, {2, 0}, {1, 0}, {0, 0}};
+        const char* names[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+        for (int s = 0; s < 12; ++s) QTest::newRow(names[s]) << s << grid[s][0] << grid[s][1];
+    }
+    void signsKeepTheirCells() {
+        QFETCH(int, sign);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        ChartView* chart = form_->Chart();
+        const QSize cell(chart->width() / 4, chart->height() / 4);
+        const QRect expected(QPoint(column * cell.width(), row * cell.height()), cell);
+
+        std::array<std::string, 12> cells;
+        cells[sign] = "Asc\r\nShani (R) \r\nRahu";
+        chart->SetCells(cells);
+
+        QLabel* occupants = chart->CellLabel(sign);
+        QCOMPARE(occupants->text(), QStringLiteral("Asc\nShani (R) \nRahu"));
+        QVERIFY(expected.contains(occupants->geometry().topLeft()));
+        const auto* number = chart->findChild<QLabel*>(QStringLiteral("lblSouthPosition%1").arg(sign));
+        QCOMPARE(number->text(), QString::number(sign + 1));
+        QVERIFY(expected.contains(number->geometry()));
+        // Three lines grow downward from the top of the cell.
+        QVERIFY(occupants->height() >= 3 * occupants->fontMetrics().lineSpacing());
+        QVERIFY(occupants->geometry().top() < expected.top() + occupants->fontMetrics().lineSpacing());
+    }
+
+    void newCellsReplaceOldOnes() {
+        ChartView* chart = form_->Chart();
+        std::array<std::string, 12> cells;
+        cells[3] = "Surya\r\nChandra";
+        chart->SetCells(cells);
+        chart->SetCells({});
+        for (int sign = 0; sign < 12; ++sign) QCOMPARE(chart->CellLabel(sign)->text(), QString());
+    }
+
+private:
+    DisplayForm* form_ = nullptr;
+};
+
+QTEST_MAIN(DisplayFormTest)
+#include "display_form_test.moc"
