@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "entry/calculation.h"
-#include "entry/time_zones.h"
+#include "model/calculation.h"
+#include "model/time_zones.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "entry/birth_data.h"
-#include "entry/reading.h"
-
 namespace marsline {
 
 // T in Julian centuries from 1900 January 0.5; result negative, degrees.
@@ -16,8 +13,13 @@ struct TropicalAngles {
 // obliquity (degrees) and the latitude (degrees, north positive).
 TropicalAngles MidheavenAndAscendant(double ramcDegrees, double obliquityDegrees, double latitudeDegrees);
 
-// Writes AyanamsaOffset, AyanamsaSourceText, AscendantPosText, MidheavenPosText
-// and Longitude[kAscendant], Longitude[kMidheaven].
-void CalcAscendant(const BirthData& b, Reading& r);
+struct SiderealAngles {
+    double AyanamsaOffset;  // added to a tropical longitude to make it sidereal
+    double Ascendant;       // degrees 0..360
+    double Midheaven;       // degrees 0..360
+};
+// T from 1900 as above, universal time in hours on the local date, longitude
+// west positive and latitude north positive, in degrees.
+SiderealAngles AscendantAndMidheaven(double T, double universalHours, double westLongitude, double latitude);
 
 }  // namespace marsline

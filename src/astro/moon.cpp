@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-#include "astro/julian_day.h"
-#include "entry/time_zones.h"
-#include "vedic/nakshatra.h"
-#include "vedic/position_text.h"
+#include "base/angles.h"
 
 namespace marsline {
 
@@ -45,10 +42,7 @@ double TropicalMoonLongitude(double T) {
         if (t.m != 0) term *= E;
         sum += term;
     }
-    double lambda = Lp + sum;
-    while (lambda < 0) lambda += 360;
-    while (lambda > 360) lambda -= 360;
-    return lambda;
+    return WrapDegrees(Lp + sum);
 }
 
 double AyanamsaOffset2000(double T) {
@@ -59,32 +53,10 @@ double AyanamsaOffset2000(double T) {
     return (N - P - 85886.27) / 3600;
 }
 
-const std::array<std::string, 28> NakshatraNames = {
-    "Aswini",   "Bharani",         "Krittika",        "Rohini",   "Mrigsira", "Ardra",
-    "Punarvasu", "Pushya",         "Aslesha",         "Magha",    "Purbha Phalguni",
-    "Uttara Phalguni", "Hasta",    "Chitra",          "Swati",    "Vishakha", "Anuradha",
-    "Jyeshtha", "Mula",            "Purva Ashadha",   "Uttara Ashadha", "Shravana",
-    "Dhanishtha", "Shatbisha",     "Poorva Bhadrapada", "Uttara Bhadrapada", "Revati", ""};
-
-void CalcMoonPosition(const BirthData& b, Reading& r) {
-    const CivilDateTime local = LocalBirthDateTime(b);
-    const double UT = UniversalTimeHours(b);
-    const double JD = JulianDayNumber(local.Month, local.Day, local.Year);
-    const double T = (JD - 2451545 + UT / 24 - 0.5) / 36525;
-
+double SiderealMoonLongitude(double T) {
     double lambda = TropicalMoonLongitude(T) + AyanamsaOffset2000(T);
     if (lambda < 0) lambda += 360;
-    r.Longitude[kMoon] = lambda;
-    r.MoonPosText = FormatSignPosition(lambda);
-
-    const int k = static_cast<int>(Int(lambda * 60 / 800));
-    if (k >= 0 && k < 27) r.MoonNakshatra = NakshatraNames[k];
-
-    const std::string trimmed = Trim(r.MoonPosText);
-    if (trimmed.size() >= 3) {
-        const std::string_view name = SanskritSignName(std::string_view(trimmed).substr(trimmed.size() - 3));
-        if (!name.empty()) r.MoonRashi = name;
-    }
+    return lambda;
 }
 
 }  // namespace marsline

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "astro/moon.h"
+#include "base/angles.h"
 
 namespace marsline {
 
@@ -67,13 +67,6 @@ double TrueAnomaly(double M, double e) {
     return v;
 }
 
-double ArcTan2(double y, double x) {
-    if (x > 0) return std::atan(y / x);
-    if (x == 0) return y == 0 ? 0 : (y > 0 ? kPi / 2 : -kPi / 2);
-    const double a = kPi - std::atan(std::fabs(y / x));
-    return y >= 0 ? a : -a;
-}
-
 double GeocentricLongitude(int body, double d) {
     const OrbitalElementSet earth = OrbitalElements(kOrbitEarth, d);
     const double ME = ReduceRadians(earth.L - earth.Pi);
@@ -92,10 +85,7 @@ double GeocentricLongitude(int body, double d) {
         x = rad * (std::cos(p.Omega) * std::cos(u) - std::sin(u) * std::sin(p.Omega) * std::cos(p.i));
         y = rad * (std::sin(p.Omega) * std::cos(u) + std::sin(u) * std::cos(p.Omega) * std::cos(p.i));
     }
-    double lambda = ArcTan2(y - yE, x - xE) * 180 / kPi;
-    while (lambda > 360) lambda -= 360;
-    while (lambda < 0) lambda += 360;
-    return lambda;
+    return WrapDegrees(ArcTan2(y - yE, x - xE) * 180 / kPi);
 }
 
 }  // namespace marsline

@@ -9,8 +9,6 @@ struct OrbitalElementSet {
     double a, e, i, Omega, Pi, L;  // AU, -, then radians
 };
 
-inline constexpr double kTwoPi = 6.28318530717958;
-inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kKeplerTolerance = 1e-12;
 
 // Days from 2000 January 1, 12 h UT.
@@ -18,7 +16,6 @@ double DayNumber(int year, int month, int day, int hour, int minute);
 OrbitalElementSet OrbitalElements(int body, double d);
 double ReduceRadians(double x);
 double TrueAnomaly(double M, double e);
-double ArcTan2(double y, double x);
 // Geocentric ecliptic longitude, mean equinox J2000, degrees 0..360.
 double GeocentricLongitude(int body, double d);
 

@@ -5,7 +5,7 @@
 
 #include "atlas/places.h"
 #include "atlas/zone_history.h"
-#include "entry/birth_data.h"
+#include "entry/entry_fields.h"
 
 namespace marsline {
 

@@ -4,7 +4,7 @@
 
 #include <date/tz.h>
 
-#include "entry/birth_data.h"
+#include "model/birth_data.h"
 
 namespace marsline {
 
@@ -65,14 +65,9 @@ ZoneLookup LookUpZone(std::string_view ianaName, const CivilDateTime& entered) {
     } catch (const std::exception&) {
         return lookup;
     }
-    CivilDateTime t = entered;
-    int extraDay = 0;
-    if (t.Hour == 24) {
-        t.Hour = 0;
-        extraDay = 1;
-    }
+    const CivilDateTime t = ReadLocalDateTime(entered);
     const date::local_seconds local =
-        date::local_days{date::year{t.Year} / t.Month / t.Day} + date::days{extraDay} + hours{t.Hour} + minutes{t.Minute};
+        date::local_days{date::year{t.Year} / t.Month / t.Day} + hours{t.Hour} + minutes{t.Minute};
     const date::local_info info = zone->get_info(local);
     lookup.Readings.push_back(Read(zone, info.first, local));
     if (info.result == date::local_info::unique) {

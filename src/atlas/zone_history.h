@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/time_zones.h"
+#include "model/time_zones.h"
 
 namespace marsline {
 

@@ -9,8 +9,8 @@
 #include "atlas/atlas_entry.h"
 #include "cli/cli_report.h"
 #include "entry/birth_data_file.h"
-#include "entry/calculation.h"
-#include "entry/time_zones.h"
+#include "model/calculation.h"
+#include "model/time_zones.h"
 #include "entry/validation.h"
 
 namespace marsline {
@@ -149,7 +149,7 @@ public:
             out_ << ReadingReport(b, r, source);
         }
         if (o_.save) {
-            const FileResult saved = WriteFileAtomically(*o_.save, WriteBirthDataFile(b, form.ZoneRow));
+            const FileResult saved = WriteFileAtomically(*o_.save, WriteBirthDataFile(b));
             if (!saved.Ok) {
                 err_ << "marsline-cli: cannot write " << *o_.save << ": " << saved.Error << '\n';
                 return kUsage;
@@ -167,7 +167,7 @@ public:
         }
         EntryFields form;  // a freshly loaded entry form
         ApplyBirthDataFileLines(ReadBirthDataFileLines(bytes), form);
-        return Calculate(form, {path, form.ZoneRow, {}});
+        return Calculate(form, {path, {}});
     }
 
 private:
@@ -221,13 +221,12 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         Runner runner(o, out, err);
         if (o.files.empty()) {
             EntryFields form = FormFromFlags(o);
-            EntrySource source{{}, form.ZoneRow, {}};
+            EntrySource source{{}, {}};
             if (o.place) {
                 if (o.AnyPlaceFlag())
                     throw UsageError{"--place fills the coordinates and names; leave out --lat, --lon, --city, "
                                      "--state and --country"};
                 source.TimeZone = ApplyAtlasPlace(*o.place, !o.zone, form);
-                source.ZoneRow = form.ZoneRow;
             }
             return runner.Calculate(form, source);
         }

@@ -5,27 +5,11 @@
 #include <sstream>
 #include <vector>
 
-#include "atlas/zone_history.h"
-#include "entry/chart_cells.h"
-#include "entry/time_zones.h"
+#include "model/time_zones.h"
+#include "report/reading_text.h"
 #include "report/report_text.h"
-#include "vedic/planets.h"
-#include "vedic/position_text.h"
 
 namespace marsline {
-
-std::string UniversalTimeText(const BirthData& b) {
-    const CivilDateTime t = UniversalDateTime(b);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", t.Year, t.Month, t.Day, t.Hour, t.Minute);
-    return text;
-}
-
-namespace {
-std::string UtcOffsetText(const BirthData& b, const EntrySource& source) {
-    return FormatOffsetHHMM(ZoneRowOffset(source.ZoneRow, b.IsDaylightSaving));
-}
-}  // namespace
 
 nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const EntrySource& source) {
     nlohmann::ordered_json j;
@@ -39,7 +23,7 @@ nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const E
     j["lord"] = r.NakshatraLord;
     nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
     for (int i = 0; i < kBodyCount; ++i) {
-        const bool retrograde = i >= kMercury && i <= kSaturn && r.RetrogradeFlag[i - kMercury];
+        const bool retrograde = r.IsRetrogradeSlot(i);
         bodies.push_back({{"body", kEnglishBodyNames[i]},
                           {"name", kSanskritBodyNames[i]},
                           {"position", r.PlanetPosText[i]},
@@ -48,88 +32,44 @@ nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const E
     }
     j["bodies"] = bodies;
     nlohmann::ordered_json chart = nlohmann::ordered_json::array();
-    for (const std::string& cell : r.ChartCells) chart.push_back(CellLines(cell));
+    for (int sign = 0; sign < 12; ++sign) chart.push_back(CellLines(r, sign));
     j["chart"] = chart;
     j["lagna_result"] = {r.ManglikLines[0], r.ManglikLines[1], r.ManglikLines[2]};
     j["moon_result"] = {r.ManglikLines[3], r.ManglikLines[4], r.ManglikLines[5]};
     j["details"] = FillPersonalDetails(b);
-    j["universal_time"] = UniversalTimeText(b);
-    j["zone_row"] = source.ZoneRow;
+    j["universal_time"] = UniversalTimeText(r.Birth);
+    j["zone_row"] = b.ZoneRow;
     j["dst"] = b.IsDaylightSaving;
     if (!source.TimeZone.empty()) j["time_zone"] = source.TimeZone;
-    j["utc_offset"] = UtcOffsetText(b, source);
+    j["utc_offset"] = UtcOffsetText(r.Birth);
     return j;
 }
 
 namespace {
-
-// Signs by grid position, row by row; -1 marks the centre block.
-constexpr int kGrid[4][4] = {{11, 0, 1, 2}, {10, -1, -1, 3}, {9, -1, -1, 4}, {8, 7, 6, 5}};
-constexpr int kCellWidth = 14;
-
 std::string Padded(const std::string& text, size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
-
-std::vector<std::string> CellText(const Reading& r, int sign) {
-    std::vector<std::string> lines{std::to_string(sign + 1) + " " + std::string(SignAbbreviation(sign))};
-    for (const std::string& line : CellLines(r.ChartCells[sign])) lines.push_back(line);
-    return lines;
-}
-
 }  // namespace
-
-std::string ChartGrid(const Reading& r) {
-    const std::string segment = std::string(kCellWidth + 2, '-');
-    const std::string blank(kCellWidth + 2, ' ');
-    std::ostringstream out;
-    auto border = [&](bool openCentre) {
-        out << '+' << segment << '+' << (openCentre ? blank + ' ' + blank : segment + '+' + segment) << '+'
-            << segment << "+\n";
-    };
-    border(false);
-    for (int row = 0; row < 4; ++row) {
-        std::vector<std::vector<std::string>> cells(4);
-        size_t height = 1;
-        for (int col = 0; col < 4; ++col) {
-            if (kGrid[row][col] >= 0) cells[col] = CellText(r, kGrid[row][col]);
-            height = std::max(height, cells[col].size());
-        }
-        for (size_t line = 0; line < height; ++line) {
-            out << '|';
-            for (int col = 0; col < 4; ++col) {
-                const bool centre = kGrid[row][col] < 0;
-                const std::string text = line < cells[col].size() ? cells[col][line] : "";
-                out << ' ' << Padded(text, kCellWidth) << ' ';
-                // No line between the two halves of the centre block.
-                out << (centre && col == 1 ? ' ' : '|');
-            }
-            out << '\n';
-        }
-        border(row == 1);
-    }
-    return out.str();
-}
 
 std::string ReadingReport(const BirthData& b, const Reading& r, const EntrySource& source) {
     std::ostringstream out;
     out << kProductCaption << "\n\nPersonal Details\n";
     for (const std::string& line : FillPersonalDetails(b)) out << "  " << line << '\n';
-    out << "  Time zone: " << TimeZoneTable[source.ZoneRow].ZoneText << (b.IsDaylightSaving ? ", daylight saving" : "")
-        << " (UTC" << UtcOffsetText(b, source) << ")";
+    out << "  Time zone: " << TimeZoneTable[b.ZoneRow].ZoneText << (b.IsDaylightSaving ? ", daylight saving" : "")
+        << " (UTC" << UtcOffsetText(r.Birth) << ")";
     if (!source.TimeZone.empty()) out << ", from the atlas: " << source.TimeZone;
-    out << "\n  Universal time: " << UniversalTimeText(b) << "\n\nVedic Planetary Position\n";
+    out << "\n  Universal time: " << UniversalTimeText(r.Birth) << "\n\nVedic Planetary Position\n";
     for (int i = 0; i < kBodyCount; ++i) {
         const std::string caption(i < 7 ? kPlanetRowCaptions[i] : kEnglishBodyNames[i]);
         std::string position = r.PlanetPosText[i];
-        if (i >= kMercury && i <= kSaturn && r.RetrogradeFlag[i - kMercury]) position += "  (R)";
+        if (r.IsRetrogradeSlot(i)) position += "  (R)";
         out << "  " << Padded(caption, 24) << position << '\n';
     }
     const std::array<const std::string*, 6> vedic = {&r.AyanamsaText,      &r.AscendantText, &r.MoonRashiName,
                                                      &r.MoonNakshatraName, &r.NakshatraPada, &r.NakshatraLord};
     out << "\nOther Vedic Details\n";
     for (int i = 0; i < 6; ++i) out << "  " << Padded(std::string(kVedicRowCaptions[i]), 24) << *vedic[i] << '\n';
-    out << "\nRasi Chart\n" << ChartGrid(r);
+    out << "\nRasi Chart\n" << ChartGrid(r, r.ChartCells);
     out << "\nMangal Dosha Interpretation\n  Ascendant (Lagna)\n";
     for (int i = 0; i < 3; ++i) out << "    " << r.ManglikLines[i] << '\n';
     out << "  Moon Sign (Rashi)\n";

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "base/stored_text.h"
+#include "base/text.h"
 
 namespace marsline {
 
@@ -52,14 +53,14 @@ void SelectRowByText(std::string_view line, int rows, std::string (*rowText)(int
 
 }  // namespace
 
-std::array<std::string, kFileLines> BirthDataFileLines(const BirthData& b, int zoneRow) {
+std::array<std::string, kFileLines> BirthDataFileLines(const BirthData& b) {
     return {b.Name,
             std::to_string(b.Month),
             std::to_string(b.Day),
             std::to_string(b.Year),
             std::to_string(b.Hour),
             std::to_string(b.Minute),
-            std::to_string(zoneRow),
+            std::to_string(b.ZoneRow),
             std::to_string(b.LongitudeDegrees),
             std::to_string(b.LongitudeMinutes),
             std::to_string(b.LatitudeDegrees),
@@ -72,9 +73,9 @@ std::array<std::string, kFileLines> BirthDataFileLines(const BirthData& b, int z
             b.Country};
 }
 
-std::string WriteBirthDataFile(const BirthData& b, int zoneRow) {
+std::string WriteBirthDataFile(const BirthData& b) {
     std::string bytes;
-    for (const std::string& value : BirthDataFileLines(b, zoneRow)) {
+    for (const std::string& value : BirthDataFileLines(b)) {
         bytes += EncodeStoredText(Utf8ToLatin1(Trim(value)));
         bytes += "\r\n";
     }

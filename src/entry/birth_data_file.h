@@ -4,17 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "entry/birth_data.h"
+#include "entry/entry_fields.h"
 
 namespace marsline {
 
 inline constexpr int kFileLines = 17;
 
 // The 17 plain values of a birth-data file, in line order, before encoding.
-std::array<std::string, kFileLines> BirthDataFileLines(const BirthData& b, int zoneRow);
+std::array<std::string, kFileLines> BirthDataFileLines(const BirthData& b);
 
 // The file's bytes: every value trimmed, encoded and ended by CR LF.
-std::string WriteBirthDataFile(const BirthData& b, int zoneRow);
+std::string WriteBirthDataFile(const BirthData& b);
 
 // Splits the file's bytes into up to 17 decoded lines; missing lines are empty.
 std::array<std::string, kFileLines> ReadBirthDataFileLines(std::string_view bytes);

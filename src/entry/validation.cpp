@@ -1,5 +1,7 @@
 #include "entry/validation.h"
 
+#include "base/text.h"
+
 #include <string_view>
 
 namespace marsline {
@@ -9,12 +11,6 @@ namespace {
 ValidationFailure Fail(std::string message, EntryField focus = EntryField::None,
                        MessageIcon icon = MessageIcon::Error) {
     return {std::move(message), icon, focus};
-}
-
-bool AllDigits(std::string_view text) {
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
 }
 
 }  // namespace

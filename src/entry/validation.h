@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "entry/birth_data.h"
+#include "entry/entry_fields.h"
 
 namespace marsline {
 

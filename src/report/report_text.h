@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/birth_data.h"
+#include "model/birth_data.h"
 
 namespace marsline {
 

@@ -1,31 +1,47 @@
 #include "vedic/manglik.h"
 
-#include <string>
-
-#include "vedic/position_text.h"
-
 namespace marsline {
 
 namespace {
 
-// Characters 4-6 of a short position text; empty when the text is too short.
-std::string_view SignOf(std::string_view text) { return text.size() >= 6 ? text.substr(3, 3) : std::string_view{}; }
-
-// Characters 1-2 as a whole number; a non-digit counts as nothing.
-int DegreesOf(std::string_view text) {
-    int value = 0;
-    for (char c : text.substr(0, 2))
-        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-    return value;
-}
+constexpr int kAri = 0, kTau = 1, kGem = 2, kCan = 3, kLeo = 4, kVir = 5, kLib = 6, kSco = 7, kSag = 8, kCap = 9,
+              kAqu = 10, kPis = 11;
 
 bool Adjacent(int a, int b) { return (a + 1) % 12 == b || (b + 1) % 12 == a; }
 
-bool IsAnyOf(std::string_view sign, std::string_view first, std::string_view second) {
-    return sign == first || sign == second;
+bool IsDoshaHouse(int house) {
+    return house == 1 || house == 2 || house == 4 || house == 7 || house == 8 || house == 12;
 }
 
-std::string_view Percentage(int house) {
+std::string_view ReferenceName(DoshaReference kind) {
+    switch (kind) {
+        case DoshaReference::Lagna: return "Lagna";
+        case DoshaReference::Moon: return "Chandra";
+        case DoshaReference::Venus: return "Shukra";
+    }
+    return {};
+}
+
+}  // namespace
+
+const std::array<SignException, 6> kSignExceptions = {{
+    {kAqu, kLeo, 0},
+    {kGem, kVir, 2},
+    {kAri, kSco, 4},
+    {kCan, kCap, 7},
+    {kSag, kPis, 8},
+    {kTau, kLib, 12},
+}};
+
+bool PlanetsApart(const SignPosition& mars, const SignPosition& other) {
+    if (!mars.HasSign() || !other.HasSign()) return true;
+    const int iM = mars.Sign, iX = other.Sign;
+    if (iX != iM && !Adjacent(iM, iX)) return true;
+    const int a = iM <= iX ? 30 - other.Degrees + mars.Degrees : 30 - mars.Degrees + other.Degrees;
+    return a <= 10;
+}
+
+std::string_view DoshaPercentage(int house) {
     switch (house) {
         case 1: return "50%";
         case 2: return "6.25%";
@@ -37,65 +53,44 @@ std::string_view Percentage(int house) {
     }
 }
 
-}  // namespace
+DoshaEvaluation EvaluateManglik(const std::array<SignPosition, kBodyCount>& positions, const SignPosition& reference,
+                                DoshaReference kind) {
+    const SignPosition& mars = positions[kMars];
+    DoshaFacts f;
+    f.Reference = kind;
+    if (reference.HasSign() && mars.HasSign()) f.House = ((mars.Sign - reference.Sign + 12) % 12) + 1;
+    f.DoshaHouse = IsDoshaHouse(f.House);
 
-bool PlanetsApart(std::string_view marsText, std::string_view otherText) {
-    const int dM = DegreesOf(marsText);
-    const int dX = DegreesOf(otherText);
-    const int iM = SignIndex(SignOf(marsText));
-    const int iX = SignIndex(SignOf(otherText));
-    if (iM < 0 || iX < 0 || (iX != iM && !Adjacent(iM, iX))) return true;
-    const int a = iM <= iX ? 30 - dX + dM : 30 - dM + dX;
-    return a <= 10;
-}
-
-std::array<std::string, 3> EvaluateManglik(const std::array<std::string, 12>& positions,
-                                           std::string_view referenceText, ChartKind kind) {
-    const std::string_view marsText = positions[kMars];
-    const std::string_view marsSign = SignOf(marsText);
-    const int r = SignIndex(SignOf(referenceText));
-    const int m = SignIndex(marsSign);
-
-    // An unreadable text leaves the house at 0, which is no dosha house.
-    int house = 0;
-    if (r >= 0 && m >= 0) house = ((m - r + 12) % 12) + 1;
-
-    bool manglik = false;
-    bool doshaHouse = false;
-    std::string percentage, label, verdict;
-
-    if (house == 1 || house == 2 || house == 4 || house == 7 || house == 8 || house == 12) {
-        manglik = true;
-        doshaHouse = true;
+    if (f.DoshaHouse) {
+        for (size_t row = 0; row < kSignExceptions.size(); ++row) {
+            const SignException& e = kSignExceptions[row];
+            const bool sign = mars.Sign == e.FirstSign || mars.Sign == e.SecondSign;
+            if (sign && (e.House == 0 || e.House == f.House)) {
+                f.SignExceptionRow = static_cast<int>(row);
+                break;
+            }
+        }
+        for (size_t i = 0; i < kAssociationPlanets.size(); ++i)
+            f.Apart[i] = PlanetsApart(mars, positions[kAssociationPlanets[i]]);
+        f.Manglik = f.SignExceptionRow < 0;
+        for (bool apart : f.Apart) f.Manglik = f.Manglik && !apart;
     }
-    if (manglik) {
-        if (IsAnyOf(marsSign, "Aqu", "Leo")) manglik = false;
-        if (IsAnyOf(marsSign, "Gem", "Vir") && house == 2) manglik = false;
-        if (IsAnyOf(marsSign, "Ari", "Sco") && house == 4) manglik = false;
-        if (IsAnyOf(marsSign, "Can", "Cap") && house == 7) manglik = false;
-        if (IsAnyOf(marsSign, "Sag", "Pis") && house == 8) manglik = false;
-        if (IsAnyOf(marsSign, "Tau", "Lib") && house == 12) manglik = false;
-        for (int slot : {kJupiter, kMercury, kSun, kSaturn})
-            if (PlanetsApart(marsText, positions[slot])) manglik = false;
-    }
-    if (manglik) {
-        percentage = Percentage(house);
-        label = "Percentage of Mangala dosha is ";
-    }
-    verdict = manglik ? "The person is Manglik" : "The person is Not Manglik";
-    if (!manglik && doshaHouse) {
-        label = "Your Mangal Dosha has been cancelled due to other placements in your chart.";
-        percentage.clear();
-        verdict = "The person is Non Manglik";
-    }
-    const std::string from = kind == ChartKind::LagnaChart ? "Lagna" : "Chandra";
-    return {"Position of Mars from " + from + " is " + std::to_string(house), label + " " + percentage, verdict};
-}
+    if (f.Manglik) f.Percentage = DoshaPercentage(f.House);
 
-void CheckManglik(std::string_view referenceText, ChartKind kind, Reading& r) {
-    const auto lines = EvaluateManglik(r.PlanetPosText, referenceText, kind);
-    const int first = kind == ChartKind::LagnaChart ? 0 : 3;
-    for (int i = 0; i < 3; ++i) r.ManglikLines[first + i] = lines[i];
+    DoshaEvaluation result;
+    result.Facts = f;
+    result.Lines[0] = "Position of Mars from " + std::string(ReferenceName(kind)) + " is " + std::to_string(f.House);
+    if (f.Manglik) {
+        result.Lines[1] = "Percentage of Mangala dosha is  " + std::string(f.Percentage);
+        result.Lines[2] = "The person is Manglik";
+    } else if (f.DoshaHouse) {
+        result.Lines[1] = "Your Mangal Dosha has been cancelled due to other placements in your chart. ";
+        result.Lines[2] = "The person is Non Manglik";
+    } else {
+        result.Lines[1] = " ";
+        result.Lines[2] = "The person is Not Manglik";
+    }
+    return result;
 }
 
 }  // namespace marsline

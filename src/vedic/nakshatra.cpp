@@ -1,12 +1,15 @@
 #include "vedic/nakshatra.h"
 
 #include <cmath>
-#include <string>
 
 namespace marsline {
 
-const std::array<std::string_view, 13> SignAbbreviationTable = {
-    "Ari", "Tau", "Gem", "Can", "Leo", "Vir", "Lib", "Sco", "Sag", "Cap", "Aqu", "Pis", ""};
+const std::array<std::string_view, kNakshatraCount> NakshatraNames = {
+    "Aswini",     "Bharani",   "Krittika",          "Rohini",            "Mrigsira",      "Ardra",
+    "Punarvasu",  "Pushya",    "Aslesha",           "Magha",             "Purbha Phalguni",
+    "Uttara Phalguni", "Hasta", "Chitra",           "Swati",             "Vishakha",      "Anuradha",
+    "Jyeshtha",   "Mula",      "Purva Ashadha",     "Uttara Ashadha",    "Shravana",
+    "Dhanishtha", "Shatbisha", "Poorva Bhadrapada", "Uttara Bhadrapada", "Revati"};
 
 const std::array<NakshatraRow, 36> NakshatraRows = {{
     {"Aswini", "Ketu", "4"},           {"Bharani", "Venus", "4"},
@@ -29,15 +32,15 @@ const std::array<NakshatraRow, 36> NakshatraRows = {{
     {"Uttara Bhadrapada", "Saturn", "4"},  {"Revati", "Mercury", "4"},
 }};
 
-namespace {
-constexpr std::array<std::string_view, 12> kSanskritSignNames = {
-    "Mesha", "Vrishabha", "Mithuna", "Kataka", "Simha", "Kanya",
-    "Thula", "Vrishcika", "Dhanush", "Makara", "Kumbha", "Meena"};
+int NakshatraOf(double siderealLongitude) {
+    const int k = static_cast<int>(std::floor(siderealLongitude * 60 / 800));
+    return k >= 0 && k < kNakshatraCount ? k : -1;
 }
 
-std::string_view SanskritSignName(std::string_view abbreviation) {
-    for (int k = 0; k < 12; ++k)
-        if (SignAbbreviationTable[k] == abbreviation) return kSanskritSignNames[k];
+std::string_view NakshatraLord(int nakshatra) {
+    if (nakshatra < 0 || nakshatra >= kNakshatraCount) return {};
+    for (const NakshatraRow& row : NakshatraRows)
+        if (row.Name == NakshatraNames[nakshatra]) return row.Lord;
     return {};
 }
 
@@ -46,21 +49,6 @@ std::string NakshatraPadaOf(double moonLongitude) {
     const double k = std::floor(arcMinutes / 800);
     const int pada = static_cast<int>(std::floor((arcMinutes - 800 * k) / 200)) + 1;
     return std::to_string(pada);
-}
-
-void LookupNakshatraLordPada(Reading& r) {
-    bool signKnown = false;
-    for (int s = 0; s < 12; ++s) signKnown = signKnown || SignAbbreviationTable[s] == r.LagnaSignAbbreviation;
-    if (signKnown) {
-        for (const NakshatraRow& row : NakshatraRows) {
-            if (row.Name == r.MoonNakshatraName) {
-                r.NakshatraLord = row.Lord;
-                break;
-            }
-        }
-    }
-    // The pada shown is the Moon's own quarter, not the table's count of quarters in a sign.
-    r.NakshatraPada = NakshatraPadaOf(r.Longitude[kMoon]);
 }
 
 }  // namespace marsline

@@ -1,10 +1,12 @@
 #include "vedic/retrogrades.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace marsline {
 
-const std::array<std::string_view, 5> kRetrogradePlanets = {"Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
+const std::array<std::string_view, kRetrogradePlanetCount> kRetrogradePlanets = {"Mercury", "Venus", "Mars",
+                                                                                 "Jupiter", "Saturn"};
 
 namespace {
 
@@ -13,34 +15,31 @@ std::chrono::sys_days CalendarDay(const CivilDateTime& t) {
     return sys_days{year{t.Year} / month{static_cast<unsigned>(t.Month)} / day{static_cast<unsigned>(t.Day)}};
 }
 
-int PlanetIndex(std::string_view planet) {
-    for (int i = 0; i < static_cast<int>(kRetrogradePlanets.size()); ++i)
-        if (kRetrogradePlanets[i] == planet) return i;
-    return -1;
-}
-
 }  // namespace
 
-bool IsRetrograde(std::string_view planet, const CivilDateTime& birth) {
-    const int index = PlanetIndex(planet);
-    if (index < 0) return false;
+bool IsRetrograde(int planet, const CivilDateTime& birth) {
+    const std::span<const RetrogradePeriod> periods = RetrogradePeriods(planet);
     // Whole days only: the station days themselves count as direct, which keeps
     // the mark independent of the birth's clock time and zone.
     const auto birthDay = CalendarDay(birth);
-    for (const RetrogradePeriod& p : RetrogradePeriods(index)) {
-        const auto dStart = (CalendarDay(p.Start) - birthDay).count();
-        const auto dEnd = (CalendarDay(p.End) - birthDay).count();
-        if (dStart < 0 && dEnd > 0) return true;
-    }
-    return false;
+    // The periods are ordered and disjoint, so only the last one that starts
+    // before the birth day can hold it.
+    const auto after = std::partition_point(periods.begin(), periods.end(), [&](const RetrogradePeriod& p) {
+        return CalendarDay(p.Start) < birthDay;
+    });
+    if (after == periods.begin()) return false;
+    return CalendarDay(std::prev(after)->End) > birthDay;
 }
 
-void MarkRetrogrades(const BirthData& b, Reading& r) {
-    const CivilDateTime birth = LocalBirthDateTime(b);
-    for (int s = 0; s < static_cast<int>(kRetrogradePlanets.size()); ++s)
-        r.RetrogradeFlag[s] = IsRetrograde(kRetrogradePlanets[s], birth);
-    for (int s = 0; s < static_cast<int>(kRetrogradePlanets.size()); ++s)
-        if (r.RetrogradeFlag[s]) r.PlanetSanskritName[s + kMercury] += " (R) ";
+bool IsRetrograde(std::string_view planet, const CivilDateTime& birth) {
+    const auto found = std::find(kRetrogradePlanets.begin(), kRetrogradePlanets.end(), planet);
+    return found != kRetrogradePlanets.end() && IsRetrograde(static_cast<int>(found - kRetrogradePlanets.begin()), birth);
+}
+
+std::array<bool, kRetrogradePlanetCount> RetrogradeFlags(const CivilDateTime& birth) {
+    std::array<bool, kRetrogradePlanetCount> flags{};
+    for (int s = 0; s < kRetrogradePlanetCount; ++s) flags[s] = IsRetrograde(s, birth);
+    return flags;
 }
 
 }  // namespace marsline

@@ -4,9 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "entry/birth_data.h"
-#include "entry/reading.h"
-#include "entry/time_zones.h"
+#include "astro/instant.h"
 
 namespace marsline {
 
@@ -17,7 +15,8 @@ struct RetrogradePeriod {
 };
 
 // Mercury, Venus, Mars, Jupiter, Saturn.
-extern const std::array<std::string_view, 5> kRetrogradePlanets;
+inline constexpr int kRetrogradePlanetCount = 5;
+extern const std::array<std::string_view, kRetrogradePlanetCount> kRetrogradePlanets;
 
 // The period table of one planet (index as kRetrogradePlanets); empty for others.
 // Periods whose station retrograde falls in 1900..2050, in order and disjoint.
@@ -25,10 +24,11 @@ extern const std::array<std::string_view, 5> kRetrogradePlanets;
 std::span<const RetrogradePeriod> RetrogradePeriods(int planet);
 
 // True when the birth date lies strictly between the calendar days of a
-// period's stations. Unknown planet names give false.
+// period's stations. Unknown planets give false.
+bool IsRetrograde(int planet, const CivilDateTime& birth);
 bool IsRetrograde(std::string_view planet, const CivilDateTime& birth);
 
-// Writes RetrogradeFlag and appends " (R) " to the names of retrograde planets.
-void MarkRetrogrades(const BirthData& b, Reading& r);
+// The flags of the five planets for a birth's local date.
+std::array<bool, kRetrogradePlanetCount> RetrogradeFlags(const CivilDateTime& birth);
 
 }  // namespace marsline

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "entry/time_zones.h"
+#include "model/time_zones.h"
+#include "vedic/zodiac.h"
 #include "support/births.h"
 
 namespace marsline {
@@ -18,7 +19,12 @@ struct AscendantCase {
     const char* mcText;
 };
 
-TEST(CalcAscendant, WorkedBirths) {
+SiderealAngles AnglesOf(const BirthData& b) {
+    const Instant t = BirthInstant(b);
+    return AscendantAndMidheaven(t.CenturiesFrom1900, t.UniversalHours, SignedLongitude(b), SignedLatitude(b));
+}
+
+TEST(AscendantAndMidheaven, WorkedBirths) {
     const AscendantCase cases[] = {
         {"2000 at Greenwich", test::Greenwich2000(), -23.8539909, 280.4608710, 279.6144767,
          24.2979219, 0.4439310, 255.7604858, "0\xC2\xB0 26' 38\" Ari", "15\xC2\xB0 45' 37\" Sag"},
@@ -29,13 +35,12 @@ TEST(CalcAscendant, WorkedBirths) {
     };
     for (const AscendantCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Reading r;
-        CalcAscendant(c.birth, r);
-        EXPECT_NEAR(r.AyanamsaOffset, c.ayanamsa, 5e-8);
-        EXPECT_EQ(r.AscendantPosText, c.ascText);
-        EXPECT_EQ(r.MidheavenPosText, c.mcText);
-        EXPECT_NEAR(r.Longitude[kAscendant], c.siderealAsc, 5e-7);
-        EXPECT_NEAR(r.Longitude[kMidheaven], c.siderealMc, 5e-7);
+        const SiderealAngles a = AnglesOf(c.birth);
+        EXPECT_NEAR(a.AyanamsaOffset, c.ayanamsa, 5e-8);
+        EXPECT_EQ(FormatSignPosition(a.Ascendant), c.ascText);
+        EXPECT_EQ(FormatSignPosition(a.Midheaven), c.mcText);
+        EXPECT_NEAR(a.Ascendant, c.siderealAsc, 5e-7);
+        EXPECT_NEAR(a.Midheaven, c.siderealMc, 5e-7);
     }
 }
 
@@ -68,11 +73,10 @@ TEST(MidheavenAndAscendant, QuarterTurnsOfTheMeridian) {
     }
 }
 
-TEST(CalcAscendant, LatitudeOfNinetyStaysFinite) {
-    Reading r;
-    CalcAscendant(test::MakeBirth({.Year = 1980, .Month = 6, .Day = 1, .Hour = 12, .LatDeg = 90}), r);
-    EXPECT_TRUE(std::isfinite(r.Longitude[kAscendant]));
-    EXPECT_FALSE(r.AscendantPosText.empty());
+TEST(AscendantAndMidheaven, LatitudeOfNinetyStaysFinite) {
+    const SiderealAngles a = AnglesOf(test::MakeBirth({.Year = 1980, .Month = 6, .Day = 1, .Hour = 12, .LatDeg = 90}));
+    EXPECT_TRUE(std::isfinite(a.Ascendant));
+    EXPECT_TRUE(ToSignPosition(a.Ascendant).HasSign());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "astro/julian_day.h"
-#include "entry/time_zones.h"
+#include "model/time_zones.h"
+#include "vedic/nakshatra.h"
+#include "vedic/zodiac.h"
 #include "support/births.h"
 
 namespace marsline {
@@ -51,7 +53,7 @@ struct MoonCase {
     const char* rashi;
 };
 
-TEST(CalcMoonPosition, WorkedBirths) {
+TEST(SiderealMoonLongitude, WorkedBirths) {
     const MoonCase cases[] = {
         {"2000 noon at Greenwich", test::Greenwich2000(), 199.4626,
          "19\xC2\xB0 27' 45\" Lib", "Swati", "Thula"},
@@ -62,21 +64,18 @@ TEST(CalcMoonPosition, WorkedBirths) {
     };
     for (const MoonCase& c : cases) {
         SCOPED_TRACE(c.what);
-        Reading r;
-        CalcMoonPosition(c.birth, r);
-        EXPECT_NEAR(r.Longitude[kMoon], c.lambda, 5e-5);
-        EXPECT_EQ(r.MoonPosText, c.text);
-        EXPECT_EQ(r.MoonNakshatra, c.nakshatra);
-        EXPECT_EQ(r.MoonRashi, c.rashi);
+        const double lambda = SiderealMoonLongitude(BirthInstant(c.birth).CenturiesFrom2000);
+        EXPECT_NEAR(lambda, c.lambda, 5e-5);
+        EXPECT_EQ(FormatSignPosition(lambda), c.text);
+        EXPECT_EQ(NakshatraNames[NakshatraOf(lambda)], c.nakshatra);
+        EXPECT_EQ(SanskritSignName(ToSignPosition(lambda).Sign), c.rashi);
     }
 }
 
-TEST(CalcMoonPosition, HourTwentyFourIsMidnightOfTheNextDay) {
-    Reading at24, next;
-    CalcMoonPosition(test::MakeBirth({.Year = 1999, .Month = 12, .Day = 31, .Hour = 24, .ZoneRow = 34}), at24);
-    CalcMoonPosition(test::MakeBirth({.Year = 2000, .Month = 1, .Day = 1, .Hour = 0, .ZoneRow = 34}), next);
-    EXPECT_EQ(at24.Longitude[kMoon], next.Longitude[kMoon]);
-    EXPECT_EQ(at24.MoonPosText, next.MoonPosText);
+TEST(SiderealMoonLongitude, HourTwentyFourIsMidnightOfTheNextDay) {
+    const Instant at24 = BirthInstant(test::MakeBirth({.Year = 1999, .Month = 12, .Day = 31, .Hour = 24, .ZoneRow = 34}));
+    const Instant next = BirthInstant(test::MakeBirth({.Year = 2000, .Month = 1, .Day = 1, .Hour = 0, .ZoneRow = 34}));
+    EXPECT_EQ(SiderealMoonLongitude(at24.CenturiesFrom2000), SiderealMoonLongitude(next.CenturiesFrom2000));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "base/angles.h"
+
 namespace marsline {
 namespace {
 
@@ -14,12 +16,20 @@ TEST(DayNumber, CountsFromNoonOfTheFirstOf2000) {
     EXPECT_DOUBLE_EQ(DayNumber(1999, 12, 31, 18, 0), -0.75);
 }
 
-TEST(OrbitalElements, EpochValuesAtDayZero) {
-    const OrbitalElementSet mars = OrbitalElements(kOrbitMars, 0);
-    EXPECT_DOUBLE_EQ(mars.a, 1.52366231);
-    EXPECT_DOUBLE_EQ(mars.e, 0.09341233);
-    EXPECT_DOUBLE_EQ(mars.L, 355.45332 * 0.0174532925199433);
-    EXPECT_DOUBLE_EQ(mars.Omega, 49.57854 * 0.0174532925199433);
+TEST(OrbitalElements, DistancesAgreeWithAFullModel) {
+    // Heliocentric distances in AU at 2000 January 1, 12h UT, from the elements, against
+    // astronomy-engine 2.1.19 (HelioVector, the full VSOP87 model).
+    struct Row {
+        int body;
+        double au;
+    };
+    for (const Row& row : {Row{kOrbitMercury, 0.46648}, Row{kOrbitVenus, 0.72021}, Row{kOrbitEarth, 0.98331},
+                           Row{kOrbitMars, 1.39120}, Row{kOrbitJupiter, 4.96549}, Row{kOrbitSaturn, 9.18364}}) {
+        const OrbitalElementSet p = OrbitalElements(row.body, 0);
+        const double v = TrueAnomaly(ReduceRadians(p.L - p.Pi), p.e);
+        // Mean elements leave out the pull of Jupiter on Saturn, worth about 0.014 AU here.
+        EXPECT_NEAR(p.a * (1 - p.e * p.e) / (1 + p.e * std::cos(v)), row.au, 0.02) << row.body;
+    }
 }
 
 TEST(ReduceRadians, IntoOneTurn) {
@@ -35,16 +45,6 @@ TEST(TrueAnomaly, CircularOrbitGivesTheMeanAnomaly) {
     const double v = TrueAnomaly(M, e);
     const double E = 2 * std::atan(std::sqrt((1 - e) / (1 + e)) * std::tan(v / 2));
     EXPECT_NEAR(E - e * std::sin(E), M, 1e-12);
-}
-
-TEST(ArcTan2, QuadrantsAndAxes) {
-    EXPECT_NEAR(ArcTan2(1, 1), kPi / 4, 1e-14);
-    EXPECT_NEAR(ArcTan2(1, -1), 3 * kPi / 4, 1e-14);
-    EXPECT_NEAR(ArcTan2(-1, -1), -3 * kPi / 4, 1e-14);
-    EXPECT_DOUBLE_EQ(ArcTan2(0, -1), kPi);
-    EXPECT_DOUBLE_EQ(ArcTan2(2, 0), kPi / 2);
-    EXPECT_DOUBLE_EQ(ArcTan2(-2, 0), -kPi / 2);
-    EXPECT_DOUBLE_EQ(ArcTan2(0, 0), 0);
 }
 
 TEST(GeocentricLongitude, SunIsOppositeTheEarthsHeliocentricPlace) {

@@ -167,10 +167,9 @@ TEST_F(CliFiles, RandomBytesEndInAMessageOrAReading) {
         for (char& c : bytes) c = static_cast<char>(random() % 256);
         // Some rounds get a valid file with one line spoiled.
         if (round % 2 == 1) {
-            auto lines = ReadBirthDataFileLines(WriteBirthDataFile(BirthData{"A", 2, 29, 1904, 24, 59, 5, 30, -5,
-                                                                             -30, 179, 59, 90, 0, true, true, true,
-                                                                             "C", "S", "K"},
-                                                                   34));
+            auto lines = ReadBirthDataFileLines(WriteBirthDataFile(BirthData{"A", 2, 29, 1904, 24, 59, 34, -5, -30,
+                                                                             179, 59, 90, 0, true, true, true,
+                                                                             "C", "S", "K"}));
             lines[random() % 17] = bytes;
             bytes.clear();
             for (const std::string& line : lines) bytes += EncodeStoredText(line) + "\r\n";

@@ -30,7 +30,7 @@ std::string Encoded(std::initializer_list<std::string> plain) {
 }
 
 TEST(BirthDataFile, SeventeenEncodedLinesInOrder) {
-    const std::string bytes = WriteBirthDataFile(Delhi(), 34);
+    const std::string bytes = WriteBirthDataFile(Delhi());
     EXPECT_EQ(bytes, Encoded({"Ravi Kumar", "8", "15", "1947", "0", "0", "34", "77", "13", "28", "39", "True",
                               "False", "False", "New Delhi", "Delhi", "India"}));
 }
@@ -38,13 +38,13 @@ TEST(BirthDataFile, SeventeenEncodedLinesInOrder) {
 TEST(BirthDataFile, ValuesAreTrimmedWhenWritten) {
     BirthData b = Delhi();
     b.Name = "  Ravi  ";
-    const auto lines = ReadBirthDataFileLines(WriteBirthDataFile(b, 34));
+    const auto lines = ReadBirthDataFileLines(WriteBirthDataFile(b));
     EXPECT_EQ(lines[0], "Ravi");
 }
 
 TEST(BirthDataFile, WrittenThenAppliedGivesTheSameEntry) {
     EntryFields form;
-    ApplyBirthDataFileLines(ReadBirthDataFileLines(WriteBirthDataFile(Delhi(), 34)), form);
+    ApplyBirthDataFileLines(ReadBirthDataFileLines(WriteBirthDataFile(Delhi())), form);
     EXPECT_EQ(form.Name, "Ravi Kumar");
     EXPECT_EQ(form.MonthRow, 7);
     EXPECT_EQ(form.DayRow, 14);
@@ -59,7 +59,7 @@ TEST(BirthDataFile, WrittenThenAppliedGivesTheSameEntry) {
     EXPECT_EQ(form.Country, "India");
 
     const BirthData again = CaptureBirthData(form);
-    EXPECT_EQ(WriteBirthDataFile(again, form.ZoneRow), WriteBirthDataFile(Delhi(), 34));
+    EXPECT_EQ(WriteBirthDataFile(again), WriteBirthDataFile(Delhi()));
 }
 
 TEST(BirthDataFile, LinesThatCannotBeAppliedLeaveTheirControl) {

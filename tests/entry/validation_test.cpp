@@ -155,7 +155,8 @@ TEST(CaptureBirthData, ReadsTheForm) {
     EXPECT_EQ(b.Hour, 24);
     EXPECT_EQ(b.Minute, 5);
     EXPECT_EQ(b.ZoneHoursSigned, -5);
-    EXPECT_EQ(b.ZoneMinutes, 30);
+    EXPECT_EQ(b.ZoneMinutesSigned, -30);
+    EXPECT_EQ(b.ZoneRow, 34);
     EXPECT_EQ(b.LatitudeDegrees, 28);
     EXPECT_EQ(b.LongitudeMinutes, 13);
     EXPECT_TRUE(b.IsEast);

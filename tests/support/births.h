@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entry/birth_data.h"
-#include "entry/time_zones.h"
+#include "entry/entry_fields.h"
+#include "model/time_zones.h"
 
 namespace marsline::test {
 

@@ -2,44 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "astro/moon.h"
 
 namespace marsline {
 namespace {
 
-TEST(LookupNakshatraLordPada, LordIsTheFirstRowOfTheName) {
-    struct Row {
-        const char* nakshatra;
-        const char* lagna;
-        const char* lord;
-    };
-    const Row rows[] = {
-        {"Revati", "Ari", "Mercury"},   {"Magha", "Leo", "Ketu"},      {"Krittika", "Tau", "Sun"},
-        {"Krittika", "Sag", "Sun"},     {"Dhanishtha", "Cap", "Mars"}, {"Pushya", "Tau", "Saturn"},
-        {"Swati", "Ari", "Rahu"},       {"Poorva Bhadrapada", "Pis", "Jupiter"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.nakshatra);
-        Reading r;
-        r.MoonNakshatraName = row.nakshatra;
-        r.LagnaSignAbbreviation = row.lagna;
-        LookupNakshatraLordPada(r);
-        EXPECT_EQ(r.NakshatraLord, row.lord);
-    }
+TEST(NakshatraLord, EveryNakshatraFollowsTheNineLordCycle) {
+    // The lords run Ketu, Venus, Sun, Moon, Mars, Rahu, Jupiter, Saturn, Mercury, three times round.
+    const char* cycle[] = {"Ketu", "Venus", "Sun", "Moon", "Mars", "Rahu", "Jupiter", "Saturn", "Mercury"};
+    for (int k = 0; k < kNakshatraCount; ++k) EXPECT_EQ(NakshatraLord(k), cycle[k % 9]) << NakshatraNames[k];
+    EXPECT_EQ(NakshatraLord(-1), "");
+    EXPECT_EQ(NakshatraLord(27), "");
 }
 
-TEST(LookupNakshatraLordPada, UnknownNameKeepsThePreviousLord) {
-    Reading r;
-    r.MoonNakshatraName = "Magha";
-    r.LagnaSignAbbreviation = "Ari";
-    LookupNakshatraLordPada(r);
-    r.MoonNakshatraName = "Nowhere";
-    LookupNakshatraLordPada(r);
-    EXPECT_EQ(r.NakshatraLord, "Ketu");
-    r.MoonNakshatraName = "Revati";
-    r.LagnaSignAbbreviation = "";  // no sign: nothing is looked up
-    LookupNakshatraLordPada(r);
-    EXPECT_EQ(r.NakshatraLord, "Ketu");
+TEST(NakshatraOf, ThirteenDegreesTwentyEach) {
+    for (int k = 0; k < kNakshatraCount; ++k) {
+        EXPECT_EQ(NakshatraOf(k * 40.0 / 3 + 1e-9), k);
+        EXPECT_EQ(NakshatraOf((k + 1) * 40.0 / 3 - 1e-9), k);
+    }
+    EXPECT_EQ(NakshatraOf(360.0), -1);
+    EXPECT_EQ(NakshatraOf(-0.5), -1);
 }
 
 TEST(NakshatraPadaOf, QuarterOfTheMoonsOwnNakshatra) {
@@ -63,14 +44,6 @@ TEST(NakshatraTables, NamesOfTheMoonAllHaveARow) {
         for (const NakshatraRow& row : NakshatraRows) found = found || row.Name == NakshatraNames[k];
         EXPECT_TRUE(found) << NakshatraNames[k];
     }
-}
-
-TEST(SanskritSignName, ExactAbbreviationsOnly) {
-    EXPECT_EQ(SanskritSignName("Ari"), "Mesha");
-    EXPECT_EQ(SanskritSignName("Sco"), "Vrishcika");
-    EXPECT_EQ(SanskritSignName("Pis"), "Meena");
-    EXPECT_EQ(SanskritSignName("ari"), "");
-    EXPECT_EQ(SanskritSignName(""), "");
 }
 
 }  // namespace

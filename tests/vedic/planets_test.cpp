@@ -4,10 +4,9 @@
 
 #include <cmath>
 
-#include "astro/ascendant.h"
-#include "astro/moon.h"
 #include "astro/orbits.h"
-#include "entry/time_zones.h"
+#include "model/calculation.h"
+#include "model/time_zones.h"
 #include "support/births.h"
 
 namespace marsline {
@@ -15,9 +14,10 @@ namespace {
 
 Reading Positions(const BirthData& b) {
     Reading r;
+    r.Birth = BirthInstant(b);
     CalcAscendant(b, r);
-    CalcMoonPosition(b, r);
-    CalcPlanetPositions(b, r);
+    CalcMoonPosition(r);
+    CalcPlanetPositions(r);
     return r;
 }
 
@@ -25,7 +25,7 @@ TEST(CalcPlanetPositions, TablesAreComplete) {
     const Reading r = Positions(test::Delhi1947());
     for (int i = 0; i < 11; ++i) {
         EXPECT_EQ(r.PlanetPosText[i].size(), 9u) << i;
-        EXPECT_EQ(r.PlanetSanskritName[i], kSanskritBodyNames[i]);
+        EXPECT_EQ(r.Position[i], ToSignPosition(r.Longitude[i])) << i;
     }
     EXPECT_EQ(r.PlanetPosText[11], "");
     EXPECT_EQ(r.PlanetPosText[kSun], "27 Can 59");
@@ -53,7 +53,7 @@ TEST(CalcPlanetPositions, PlanetsAreBroughtToTheEquinoxOfDate) {
     // The Sun's sidereal place is its J2000 place plus precession minus the ayanamsa of the date.
     const BirthData b = test::MakeBirth({.Year = 1901, .Month = 6, .Day = 1, .Hour = 12});
     const Reading r = Positions(b);
-    const CivilDateTime ut = UniversalDateTime(b);
+    const CivilDateTime ut = BirthInstant(b).UniversalCivil;
     const double d = DayNumber(ut.Year, ut.Month, ut.Day, ut.Hour, ut.Minute);
     const double expected =
         GeocentricLongitude(kOrbitEarth, d) + PrecessionSince2000(d / 36525) - std::fabs(r.AyanamsaOffset);

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/calculation.h"
+#include "model/time_zones.h"
+#include "report/reading_text.h"
+
 namespace marsline {
 namespace {
 
@@ -147,38 +151,43 @@ protected:
         return b;
     }
 
-    Reading Marked(const BirthData& b) {
-        Reading r;
-        r.PlanetSanskritName = kNames;
-        MarkRetrogrades(b, r);
+    static Reading Marked(const BirthData& b, Reading r = {}) {
+        r.Birth = BirthInstant(b);
+        MarkRetrogrades(r);
         return r;
     }
 
-    const std::array<std::string, 11> kNames{"Surya", "Chandra", "Budha", "Shukra", "Mangala", "Guru",
-                                             "Shani", "Rahu", "Ketu", "Lagna", "MC"};
+    static std::array<std::string, kBodyCount> Names(const Reading& r) {
+        std::array<std::string, kBodyCount> names;
+        for (int slot = 0; slot < kBodyCount; ++slot) names[slot] = DisplayName(r, slot);
+        return names;
+    }
+
+    const std::array<std::string, kBodyCount> kNames{"Surya", "Chandra", "Budha", "Shukra", "Mangala", "Guru",
+                                                     "Shani", "Rahu", "Ketu", "Ascendant", "Midheaven"};
 };
 
 TEST_F(MarkRetrogradesTest, TwoPlanetsAtOnceAreBothMarkedAndOthersUntouched) {
     // 1 October 1999: Jupiter and Saturn retrograde, Mercury, Venus and Mars direct.
     const Reading r = Marked(Birth(1999, 10, 1, 10));
     EXPECT_EQ(r.RetrogradeFlag, (std::array<bool, 5>{false, false, false, true, true}));
-    std::array<std::string, 11> expected = kNames;
+    std::array<std::string, kBodyCount> expected = kNames;
     expected[kJupiter] = "Guru (R) ";
     expected[kSaturn] = "Shani (R) ";
-    EXPECT_EQ(r.PlanetSanskritName, expected);
+    EXPECT_EQ(Names(r), expected);
 }
 
 TEST_F(MarkRetrogradesTest, SuffixIsExactAndSlotsFollowPlanetOrder) {
     const Reading r = Marked(Birth(2000, 2, 22, 6));
     EXPECT_EQ(r.RetrogradeFlag, (std::array<bool, 5>{true, false, false, false, false}));
-    EXPECT_EQ(r.PlanetSanskritName[kMercury], "Budha (R) ");
-    EXPECT_EQ(r.PlanetSanskritName[kVenus], "Shukra");
+    EXPECT_EQ(DisplayName(r, kMercury), "Budha (R) ");
+    EXPECT_EQ(DisplayName(r, kVenus), "Shukra");
 }
 
 TEST_F(MarkRetrogradesTest, Mars1901BeforeItsFirstStationIsUnmarked) {
     const Reading r = Marked(Birth(1901, 1, 12, 23, 59));
     EXPECT_FALSE(r.RetrogradeFlag[2]);
-    EXPECT_EQ(r.PlanetSanskritName[kMars], "Mangala");
+    EXPECT_EQ(DisplayName(r, kMars), "Mangala");
 }
 
 TEST_F(MarkRetrogradesTest, Hour24CountsAsMidnightOfTheNextDay) {
@@ -186,17 +195,36 @@ TEST_F(MarkRetrogradesTest, Hour24CountsAsMidnightOfTheNextDay) {
     EXPECT_FALSE(Marked(Birth(2000, 2, 21, 23, 59)).RetrogradeFlag[0]);
     const Reading r = Marked(Birth(2000, 2, 21, 24));
     EXPECT_TRUE(r.RetrogradeFlag[0]);
-    EXPECT_EQ(r.PlanetSanskritName[kMercury], "Budha (R) ");
+    EXPECT_EQ(DisplayName(r, kMercury), "Budha (R) ");
 }
 
 TEST_F(MarkRetrogradesTest, StaleFlagsAreCleared) {
     // 1 May 2000: no planet retrograde. Flags from an earlier reading must go.
-    Reading r;
-    r.PlanetSanskritName = kNames;
-    r.RetrogradeFlag.fill(true);
-    MarkRetrogrades(Birth(2000, 5, 1, 12), r);
+    Reading earlier;
+    earlier.RetrogradeFlag.fill(true);
+    const Reading r = Marked(Birth(2000, 5, 1, 12), earlier);
     EXPECT_EQ(r.RetrogradeFlag, (std::array<bool, 5>{}));
-    EXPECT_EQ(r.PlanetSanskritName, kNames);
+    EXPECT_EQ(Names(r), kNames);
+}
+
+TEST(IsRetrograde, TheSearchAgreesWithAScanOfEveryPeriod) {
+    // Every station day and its neighbours, against a plain look at every period.
+    for (int planet = 0; planet < kRetrogradePlanetCount; ++planet) {
+        for (const RetrogradePeriod& p : RetrogradePeriods(planet)) {
+            for (const CivilDateTime& station : {p.Start, p.End}) {
+                for (int shift : {-1, 0, 1}) {
+                    const CivilDateTime t = [&] {
+                        const std::chrono::year_month_day ymd{Day(station) + std::chrono::days{shift}};
+                        return CivilDateTime{int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())), 12, 0};
+                    }();
+                    bool inside = false;
+                    for (const RetrogradePeriod& q : RetrogradePeriods(planet))
+                        inside = inside || (Day(q.Start) < Day(t) && Day(t) < Day(q.End));
+                    ASSERT_EQ(IsRetrograde(planet, t), inside) << kRetrogradePlanets[planet] << " " << Text(t);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "gui/common/desktop_seam.h"
 #include "gui/result/frame_window.h"
 #include "entry/birth_data_file.h"
-#include "entry/calculation.h"
+#include "model/calculation.h"
 #include "gui/entry/main_form.h"
 #include "gui/result/display_form.h"
 #include "report/image_path.h"
@@ -136,8 +136,7 @@ void AppController::SaveReading() {
     if (path.isEmpty()) return;
     lastSavedPath_ = path;
 
-    // The zone row is the entry form's, which has not changed while the result is shown.
-    const std::string bytes = WriteBirthDataFile(birth_, form_->Fields().ZoneRow);
+    const std::string bytes = WriteBirthDataFile(birth_);
     const QString failure = WriteAtomically(path, [&bytes](QSaveFile& file) {
         const bool written =
             file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());

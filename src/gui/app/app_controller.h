@@ -9,8 +9,8 @@ class QImage;
 #include <functional>
 #include <memory>
 
-#include "entry/birth_data.h"
-#include "entry/reading.h"
+#include "entry/entry_fields.h"
+#include "model/reading.h"
 
 namespace marsline::gui {
 

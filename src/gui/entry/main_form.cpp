@@ -22,7 +22,7 @@
 #include "gui/common/desktop_seam.h"
 #include "gui/common/ui_metrics.h"
 #include "gui/entry/place_dialog.h"
-#include "entry/time_zones.h"
+#include "model/time_zones.h"
 #include "report/report_text.h"
 
 namespace marsline::gui {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "gui/common/web_links.h"
-#include "entry/birth_data.h"
+#include "entry/entry_fields.h"
 #include "entry/validation.h"
 
 class QCheckBox;

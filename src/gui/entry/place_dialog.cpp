@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "base/text.h"
 #include "report/report_text.h"
 
 namespace marsline::gui {

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "gui/common/ui_metrics.h"
-#include "entry/chart_cells.h"
 
 namespace marsline::gui {
 
@@ -62,10 +61,10 @@ QRect ChartView::CellRect(int sign) const {
     return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
-void ChartView::SetCells(const std::array<std::string, 12>& cells) {
+void ChartView::SetCells(const std::array<std::vector<std::string>, 12>& cells) {
     for (int sign = 0; sign < 12; ++sign) {
         QStringList lines;
-        for (const std::string& line : CellLines(cells[static_cast<size_t>(sign)])) {
+        for (const std::string& line : cells[static_cast<size_t>(sign)]) {
             lines << QString::fromUtf8(line.data(), static_cast<int>(line.size()));
         }
         lblPlanets_[sign]->setText(lines.join(QLatin1Char('\n')));

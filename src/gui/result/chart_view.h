@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QLabel;
 
@@ -17,8 +18,8 @@ class ChartView : public QWidget {
 public:
     explicit ChartView(QWidget* parent = nullptr);
 
-    // Cell texts Aries..Pisces, lines separated by CR LF.
-    void SetCells(const std::array<std::string, 12>& cells);
+    // The lines of each cell, Aries..Pisces.
+    void SetCells(const std::array<std::vector<std::string>, 12>& cells);
 
     // Row and column (0-based) of a sign's cell.
     static QPoint CellOf(int sign);

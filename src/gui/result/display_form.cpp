@@ -9,6 +9,7 @@
 
 #include "gui/common/ui_metrics.h"
 #include "gui/result/chart_view.h"
+#include "report/reading_text.h"
 #include "report/report_text.h"
 
 namespace marsline::gui {
@@ -172,7 +173,9 @@ void DisplayForm::ShowReading(const Reading& r) {
     lblPada_->setText(Qs(r.NakshatraPada));
     lblLord_->setText(Qs(r.NakshatraLord));
     for (size_t i = 0; i < planet_.size(); ++i) planet_[i]->setText(Qs(r.PlanetPosText[i]));
-    chart_->SetCells(r.ChartCells);
+    std::array<std::vector<std::string>, 12> cells;
+    for (int sign = 0; sign < 12; ++sign) cells[sign] = CellLines(r, sign);
+    chart_->SetCells(cells);
     for (size_t i = 0; i < r.ManglikLines.size(); ++i) lblResult_[i]->setText(Qs(r.ManglikLines[i]));
 }
 

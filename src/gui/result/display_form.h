@@ -5,8 +5,8 @@
 #include <array>
 
 #include "gui/common/web_links.h"
-#include "entry/birth_data.h"
-#include "entry/reading.h"
+#include "entry/entry_fields.h"
+#include "model/reading.h"
 
 class QGroupBox;
 class QLabel;

@@ -164,8 +164,8 @@ private slots:
         const QSize cell(chart->width() / 4, chart->height() / 4);
         const QRect expected(QPoint(column * cell.width(), row * cell.height()), cell);
 
-        std::array<std::string, 12> cells;
-        cells[sign] = "Asc\r\nShani (R) \r\nRahu";
+        std::array<std::vector<std::string>, 12> cells;
+        cells[sign] = {"Asc", "Shani (R) ", "Rahu"};
         chart->SetCells(cells);
 
         QLabel* occupants = chart->CellLabel(sign);
@@ -181,8 +181,8 @@ private slots:
 
     void newCellsReplaceOldOnes() {
         ChartView* chart = form_->Chart();
-        std::array<std::string, 12> cells;
-        cells[3] = "Surya\r\nChandra";
+        std::array<std::vector<std::string>, 12> cells;
+        cells[3] = {"Surya", "Chandra"};
         chart->SetCells(cells);
         chart->SetCells({});
         for (int sign = 0; sign < 12; ++sign) QCOMPARE(chart->CellLabel(sign)->text(), QString());

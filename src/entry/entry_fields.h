@@ -4,31 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace marsline {
+#include "model/birth_data.h"
 
-// The captured entry, as the calculation reads it.
-struct BirthData {
-    std::string Name;
-    int Month = 1;
-    int Day = 1;
-    int Year = 1901;
-    int Hour = 0;
-    int Minute = 0;
-    int ZoneHours = 0;
-    int ZoneMinutes = 0;
-    int ZoneHoursSigned = 0;
-    int ZoneMinutesSigned = 0;
-    int LongitudeDegrees = 0;
-    int LongitudeMinutes = 0;
-    int LatitudeDegrees = 0;
-    int LatitudeMinutes = 0;
-    bool IsEast = true;
-    bool IsSouth = false;
-    bool IsDaylightSaving = false;
-    std::string City;
-    std::string State;
-    std::string Country;
-};
+namespace marsline {
 
 // Rows of the entry form's lists; the selected row number is what the form holds.
 inline constexpr int kMonthRows = 12;    // "January" .. "December"
@@ -37,8 +15,6 @@ inline constexpr int kFirstYear = 1901;  // "1901" .. "2050"
 inline constexpr int kYearRows = 150;
 inline constexpr int kHourRows = 25;     // "0" .. "24"
 inline constexpr int kMinuteRows = 60;   // "0" .. "59"
-
-extern const std::array<std::string_view, 12> kMonthNames;
 
 std::string DayRowText(int row);
 std::string YearRowText(int row);
@@ -65,11 +41,5 @@ struct EntryFields {
 
 // Reads the form into the record (after ValidateInput passed).
 BirthData CaptureBirthData(const EntryFields& form);
-
-// Digits-only text as a number; saturates instead of overflowing. Returns 0 for
-// text that is not all digits.
-int DigitsValue(std::string_view text);
-
-std::string Trim(std::string_view text);
 
 }  // namespace marsline

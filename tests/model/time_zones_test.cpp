@@ -1,4 +1,4 @@
-#include "entry/time_zones.h"
+#include "model/time_zones.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +28,14 @@ TEST(TimeZoneTable, RowsAsListed) {
     }
 }
 
-TEST(ApplyZoneRow, MagnitudesAndSignedValues) {
+TEST(ApplyZoneRow, RowAndSignedValues) {
     BirthData b;
     ApplyZoneRow(34, b);
-    EXPECT_EQ(b.ZoneHours, 5);
-    EXPECT_EQ(b.ZoneMinutes, 30);
+    EXPECT_EQ(b.ZoneRow, 34);
     EXPECT_EQ(b.ZoneHoursSigned, -5);
     EXPECT_EQ(b.ZoneMinutesSigned, -30);
     ApplyZoneRow(71, b);  // no such row: unchanged
+    EXPECT_EQ(b.ZoneRow, 34);
     EXPECT_EQ(b.ZoneHoursSigned, -5);
 }
 
@@ -64,14 +64,31 @@ TEST(UniversalTime, OneRuleForEveryZone) {
     };
     for (const UtCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_DOUBLE_EQ(UniversalTimeHours(c.birth), c.hours);
-        EXPECT_EQ(UniversalDateTime(c.birth), c.calendar);
+        const Instant t = BirthInstant(c.birth);
+        EXPECT_DOUBLE_EQ(t.UniversalHours, c.hours);
+        EXPECT_EQ(t.UniversalCivil, c.calendar);
+        // The time point and the calendar date and time are the same instant.
+        const auto day = std::chrono::floor<std::chrono::days>(t.Universal);
+        const std::chrono::year_month_day ymd{day};
+        EXPECT_EQ(int(ymd.year()), c.calendar.Year);
+        EXPECT_EQ((t.Universal - day).count(), c.calendar.Hour * 60 + c.calendar.Minute);
     }
 }
 
-TEST(LocalBirthDateTime, HourTwentyFourCarriesIntoTheNextYear) {
-    const CivilDateTime t = LocalBirthDateTime(At(2000, 12, 31, 24, 5, 29, false));
-    EXPECT_EQ(t, (CivilDateTime{2001, 1, 1, 0, 5}));
+TEST(BirthInstant, HourTwentyFourCarriesIntoTheNextYear) {
+    const Instant t = BirthInstant(At(2000, 12, 31, 24, 5, 29, false));
+    EXPECT_EQ(t.Local, (CivilDateTime{2001, 1, 1, 0, 5}));
+    EXPECT_EQ(ReadLocalDateTime({2000, 2, 28, 24, 0}), (CivilDateTime{2000, 2, 29, 0, 0}));
+    EXPECT_EQ(ReadLocalDateTime({2001, 2, 28, 24, 0}), (CivilDateTime{2001, 3, 1, 0, 0}));
+}
+
+TEST(IsCalendarDate, LeapYearsByTheCalendar) {
+    EXPECT_TRUE(IsCalendarDate(1904, 2, 29));
+    EXPECT_TRUE(IsCalendarDate(2000, 2, 29));
+    EXPECT_FALSE(IsCalendarDate(1901, 2, 29));
+    EXPECT_FALSE(IsCalendarDate(2100, 2, 29));
+    EXPECT_FALSE(IsCalendarDate(2000, 4, 31));
+    EXPECT_FALSE(IsCalendarDate(2000, 13, 1));
 }
 
 TEST(Coordinates, EastAndSouthAreNegative) {

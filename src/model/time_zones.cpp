@@ -1,6 +1,4 @@
-#include "entry/time_zones.h"
-
-#include <chrono>
+#include "model/time_zones.h"
 
 namespace marsline {
 
@@ -78,47 +76,9 @@ const std::array<TimeZoneRow, kTimeZoneRows> TimeZoneTable = {{
     {"Yukon War Time,YWT,-8.0", 8, 0},
 }};
 
-namespace {
-
-using namespace std::chrono;
-
-sys_time<minutes> ToTimePoint(const CivilDateTime& t) {
-    const sys_days day{year{t.Year} / t.Month / t.Day};
-    return day + hours{t.Hour} + minutes{t.Minute};
-}
-
-CivilDateTime FromTimePoint(sys_time<minutes> tp) {
-    const sys_days day = floor<days>(tp);
-    const year_month_day ymd{day};
-    const hh_mm_ss<minutes> clock{tp - day};
-    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())), int(clock.hours().count()),
-            int(clock.minutes().count())};
-}
-
-}  // namespace
-
-CivilDateTime LocalBirthDateTime(const BirthData& b) {
-    CivilDateTime t{b.Year, b.Month, b.Day, b.Hour, b.Minute};
-    if (t.Hour == 24) {
-        t.Hour = 0;
-        CivilDateTime next = FromTimePoint(ToTimePoint(t) + days{1});
-        return next;
-    }
-    return t;
-}
-
-double UniversalTimeHours(const BirthData& b) {
-    const CivilDateTime local = LocalBirthDateTime(b);
-    return local.Hour + local.Minute / 60.0 + b.ZoneHoursSigned + b.ZoneMinutesSigned / 60.0 -
-           (b.IsDaylightSaving ? 1 : 0);
-}
-
-CivilDateTime UniversalDateTime(const BirthData& b) {
-    auto tp = ToTimePoint(LocalBirthDateTime(b));
-    tp += hours{b.ZoneHoursSigned};
-    tp += minutes{b.ZoneMinutesSigned};
-    if (b.IsDaylightSaving) tp -= hours{1};
-    return FromTimePoint(tp);
+Instant BirthInstant(const BirthData& b) {
+    return MakeInstant({b.Year, b.Month, b.Day, b.Hour, b.Minute}, b.ZoneHoursSigned, b.ZoneMinutesSigned,
+                       b.IsDaylightSaving);
 }
 
 double SignedLongitude(const BirthData& b) {
@@ -134,8 +94,7 @@ double SignedLatitude(const BirthData& b) {
 void ApplyZoneRow(int row, BirthData& b) {
     if (row < 0 || row >= kTimeZoneRows) return;
     const TimeZoneRow& z = TimeZoneTable[row];
-    b.ZoneHours = z.ZoneHourOffset < 0 ? -z.ZoneHourOffset : z.ZoneHourOffset;
-    b.ZoneMinutes = z.ZoneMinuteOffset < 0 ? -z.ZoneMinuteOffset : z.ZoneMinuteOffset;
+    b.ZoneRow = row;
     b.ZoneHoursSigned = z.ZoneHourOffset;
     b.ZoneMinutesSigned = z.ZoneMinuteOffset;
 }
