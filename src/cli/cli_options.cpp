@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "atlas/atlas_entry.h"
+#include "base/version.h"
 #include "cli/cli_report.h"
 #include "entry/birth_data_file.h"
 #include "model/calculation.h"
@@ -198,10 +199,14 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_option("--place", o.place,
                    "Atlas place, \"Name[, state or country]...\": fills coordinates, names, zone and DST");
     app.add_option("--save", o.save, "Write the birth data to this file as the program's Save As does");
+    app.set_version_flag("--version", std::string(kProductCaption));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
+        return kOk;
+    } catch (const CLI::CallForVersion&) {
+        out << kProductCaption << '\n';
         return kOk;
     } catch (const CLI::ParseError& e) {
         err << "marsline-cli: " << e.what() << "\nRun with --help for usage.\n";

@@ -2,8 +2,6 @@
 
 namespace marsline {
 
-const std::string_view kProductCaption = "Marsline v1.15";
-
 const std::string_view kHomePageInvitation =
     "Visit our web site for detailed advice and a personal consultation on Mangal Dosha.";
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/version.h"
 #include "model/birth_data.h"
 
 namespace marsline {
@@ -24,7 +25,6 @@ extern const std::string_view kEffectsIntroduction;
 
 extern const std::string_view kHomePageInvitation;
 extern const std::string_view kConsultationNote;
-extern const std::string_view kProductCaption;  // "Marsline v1.15"
 
 // Captions of the result window's rows, in display order.
 extern const std::array<std::string_view, 7> kPlanetRowCaptions;

@@ -4,11 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "base/version.h"
 #include "gui/common/ui_metrics.h"
 
-#ifndef MARSLINE_VERSION
-#define MARSLINE_VERSION "1.15"
-#endif
 
 namespace marsline::gui {
 
@@ -19,7 +17,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 
     auto* name = new QLabel(QStringLiteral("Marsline"), this);
     name->setFont(UiFont(16, true));
-    auto* version = new QLabel(QStringLiteral("Version %1").arg(QLatin1String(MARSLINE_VERSION)), this);
+    auto* version = new QLabel(QStringLiteral("Version %1").arg(QLatin1String(kVersion.data(), qsizetype(kVersion.size()))), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     version->setFont(UiFont(8.25, true));
     auto* purpose = new QLabel(QStringLiteral("Tells from the birth data whether a person is Manglik,\n"

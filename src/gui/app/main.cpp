@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "base/version.h"
+
 #include "gui/app/app_controller.h"
 #include "gui/common/desktop_seam.h"
 #include "gui/app/single_instance.h"
@@ -8,7 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Marsline"));
-    QApplication::setApplicationVersion(QStringLiteral(MARSLINE_VERSION));
+    QApplication::setApplicationVersion(QString::fromUtf8(marsline::kVersion.data(), qsizetype(marsline::kVersion.size())));
     // The program ends by Exit or by closing either window, not when a window hides.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(marsline::gui::UiFont(8.25));
