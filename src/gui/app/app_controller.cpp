@@ -1,5 +1,6 @@
 #include "gui/app/app_controller.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
@@ -11,12 +12,14 @@
 #include <QStandardPaths>
 
 #include "gui/app/about_box.h"
+#include "gui/common/command_actions.h"
 #include "gui/common/desktop_seam.h"
 #include "gui/result/frame_window.h"
 #include "entry/birth_data_file.h"
 #include "model/calculation.h"
 #include "gui/entry/main_form.h"
 #include "gui/result/display_form.h"
+#include "gui/common/qt_text.h"
 #include "report/image_path.h"
 #include "report/report_text.h"
 
@@ -24,9 +27,6 @@ namespace marsline::gui {
 
 namespace {
 
-QString Caption() { return QString::fromUtf8(kProductCaption.data(), static_cast<int>(kProductCaption.size())); }
-std::string Std(const QString& text) { return text.toUtf8().toStdString(); }
-QString Qs(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 const QString kReadingFilter = QStringLiteral("Marsline (*.kvh)");
 
@@ -52,12 +52,23 @@ void ReportSaveFailure(QWidget* parent, const QString& reason) {
 
 }  // namespace
 
-AppController::AppController() : form_(std::make_unique<MainForm>()), quit_([] { QCoreApplication::quit(); }) {
-    connect(form_.get(), &MainForm::CalculateRequested, this, &AppController::Calculate);
-    connect(form_.get(), &MainForm::OpenRequested, this, &AppController::OpenSavedReading);
-    connect(form_.get(), &MainForm::ExitRequested, this, &AppController::EndProgram);
-    connect(form_.get(), &MainForm::AboutRequested, this, &AppController::ShowAbout);
-    connect(form_.get(), &MainForm::WebPageRequested, this, [](WebPage page) { OpenWebPage(page); });
+AppController::AppController()
+    : actions_(new CommandActions(this)),
+      form_(std::make_unique<MainForm>(*actions_)),
+      quit_([] { QCoreApplication::quit(); }) {
+    const auto on = [this](QAction* action, void (AppController::*slot)()) {
+        connect(action, &QAction::triggered, this, slot);
+    };
+    on(actions_->Calculate, &AppController::Calculate);
+    on(actions_->Open, &AppController::OpenSavedReading);
+    on(actions_->New, &AppController::New);
+    on(actions_->SaveAs, &AppController::SaveReading);
+    on(actions_->SaveAsJpeg, &AppController::SaveAsJpeg);
+    on(actions_->Print, &AppController::Print);
+    on(actions_->Back, &AppController::Back);
+    on(actions_->Exit, &AppController::EndProgram);
+    on(actions_->About, &AppController::ShowAbout);
+    connect(actions_, &CommandActions::WebPageRequested, this, [](WebPage page) { OpenWebPage(page); });
 }
 
 AppController::~AppController() {
@@ -75,15 +86,7 @@ void AppController::Calculate() {
     RunCalculation(birth_, reading_);
 
     if (!frame_) {
-        frame_ = new FrameWindow(new DisplayForm(birth_));
-        connect(frame_, &FrameWindow::NewRequested, this, &AppController::New);
-        connect(frame_, &FrameWindow::BackRequested, this, &AppController::Back);
-        connect(frame_, &FrameWindow::ExitRequested, this, &AppController::EndProgram);
-        connect(frame_, &FrameWindow::SaveRequested, this, &AppController::SaveReading);
-        connect(frame_, &FrameWindow::SaveJpegRequested, this, &AppController::SaveAsJpeg);
-        connect(frame_, &FrameWindow::PrintRequested, this, &AppController::Print);
-        connect(frame_, &FrameWindow::AboutRequested, this, &AppController::ShowAbout);
-        connect(frame_, &FrameWindow::WebPageRequested, this, [](WebPage page) { OpenWebPage(page); });
+        frame_ = new FrameWindow(new DisplayForm(birth_), *actions_);
         // The last picture of the result window, taken whenever the frame comes to the front.
         connect(frame_, &FrameWindow::Activated, this, [this] {
             if (frame_) frame_->SetPicture(frame_->Display()->grab().toImage());

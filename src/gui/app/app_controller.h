@@ -9,11 +9,12 @@ class QImage;
 #include <functional>
 #include <memory>
 
-#include "entry/entry_fields.h"
+#include "model/birth_data.h"
 #include "model/reading.h"
 
 namespace marsline::gui {
 
+class CommandActions;
 class FrameWindow;
 class MainForm;
 
@@ -26,6 +27,7 @@ public:
     ~AppController() override;
 
     MainForm& EntryForm() const { return *form_; }
+    CommandActions& Actions() const { return *actions_; }
     FrameWindow* Frame() const;
     const BirthData& Birth() const { return birth_; }
     const Reading& CurrentReading() const { return reading_; }
@@ -54,6 +56,7 @@ private:
     void CloseFrame();
     void SaveWindowImageAsJpeg(const QImage& picture, const QString& chosenPath);
 
+    CommandActions* actions_;
     std::unique_ptr<MainForm> form_;
     QPointer<FrameWindow> frame_;
     BirthData birth_;

@@ -3,8 +3,8 @@
 #include "base/version.h"
 
 #include "gui/app/app_controller.h"
-#include "gui/common/desktop_seam.h"
 #include "gui/app/single_instance.h"
+#include "gui/app/startup.h"
 #include "gui/common/ui_metrics.h"
 
 int main(int argc, char* argv[]) {
@@ -16,11 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(marsline::gui::UiFont(8.25));
 
     marsline::gui::SingleInstance instance;
-    if (!instance.Acquire()) {
-        marsline::gui::Desktop().ShowMessage(nullptr, QStringLiteral("Application is already running"),
-                                             marsline::MessageIcon::Information);
-        return 0;
-    }
+    if (!marsline::gui::ClaimSingleInstance(instance)) return 0;
 
     marsline::gui::AppController controller;
     controller.Start();

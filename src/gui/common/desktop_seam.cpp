@@ -1,7 +1,7 @@
 #include "gui/common/desktop_seam.h"
+#include "gui/common/qt_text.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -15,7 +15,6 @@ namespace {
 
 DesktopSeam* installed = nullptr;
 
-QString Caption() { return QString::fromUtf8(kProductCaption.data(), kProductCaption.size()); }
 
 }  // namespace
 
@@ -26,17 +25,7 @@ DesktopSeam& Desktop() {
 
 void SetDesktop(DesktopSeam* seam) { installed = seam; }
 
-QString MessageLogLine(const QString& text, MessageIcon icon) {
-    return (icon == MessageIcon::Error ? QStringLiteral("error\t") : QStringLiteral("information\t")) + text;
-}
-
 void SystemDesktop::ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) {
-    const QString logPath = qEnvironmentVariable("MARSLINE_TEST_MESSAGE_LOG");
-    if (!logPath.isEmpty()) {
-        QFile log(logPath);
-        if (log.open(QIODevice::Append | QIODevice::Text)) log.write((MessageLogLine(text, icon) + '\n').toUtf8());
-        return;
-    }
     QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
                     title.isEmpty() ? Caption() : title, text, QMessageBox::Ok, parent);
     box.exec();

@@ -43,9 +43,7 @@ DesktopSeam& Desktop();
 // Installs seam (not owned); nullptr restores the system implementation.
 void SetDesktop(DesktopSeam* seam);
 
-// The system implementation. When the environment names a message log
-// (MARSLINE_TEST_MESSAGE_LOG), messages are appended there instead of shown, so
-// a test can run the program as a separate process.
+// The system implementation: real dialogs and the desktop's browser.
 class SystemDesktop : public DesktopSeam {
 public:
     void ShowMessage(QWidget* parent, const QString& text, MessageIcon icon, const QString& title) override;
@@ -54,8 +52,5 @@ public:
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void OpenUrl(const QUrl& url) override;
 };
-
-// Formats one logged message: "error<TAB>text" or "information<TAB>text".
-QString MessageLogLine(const QString& text, MessageIcon icon);
 
 }  // namespace marsline::gui

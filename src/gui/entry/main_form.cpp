@@ -19,9 +19,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "gui/common/command_actions.h"
 #include "gui/common/desktop_seam.h"
+#include "gui/common/link_label.h"
 #include "gui/common/ui_metrics.h"
 #include "gui/entry/place_dialog.h"
+#include "gui/common/qt_text.h"
 #include "model/time_zones.h"
 #include "report/report_text.h"
 
@@ -29,8 +32,6 @@ namespace marsline::gui {
 
 namespace {
 
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-std::string Std(const QString& text) { return text.toUtf8().toStdString(); }
 
 constexpr int kMaxCoordinateChars = 3;
 
@@ -132,21 +133,12 @@ QLabel* MakeText(const QString& text, QWidget* parent, bool bold = false) {
     return label;
 }
 
-QLabel* MakeLink(const char* name, const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(caption.toHtmlEscaped()));
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
-}
-
 }  // namespace
 
-MainForm::MainForm(QWidget* parent)
-    : QMainWindow(parent), jpegWriterAvailable_([] { return QImageWriter::supportedImageFormats().contains("jpeg"); }) {
+MainForm::MainForm(CommandActions& actions, QWidget* parent)
+    : QMainWindow(parent), actions_(actions), jpegWriterAvailable_([] { return QImageWriter::supportedImageFormats().contains("jpeg"); }) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(Qs(kProductCaption));
+    setWindowTitle(Caption());
     BuildControls();
     BuildMenus();
     InstallKeyFilters();
@@ -157,60 +149,60 @@ void MainForm::BuildControls() {
     setCentralWidget(central);
     central->setFont(UiFont(8.25));
 
-    txtName_ = MakeBox("txtName", central);
-    cboMonth_ = MakeList("cboMonth", central);
-    cboDate_ = MakeList("cboDate", central);
-    cboYear_ = MakeList("cboYear", central);
-    cboHour_ = MakeList("cboHour", central);
-    cboMinute_ = MakeList("cboMinute", central);
-    cboTimeZone_ = MakeList("cboTimeZone", central);
-    chkDST_ = new QCheckBox(QStringLiteral("Daylight Saving Time"), central);
-    chkDST_->setObjectName(QStringLiteral("chkDST"));
-    txtLatDeg_ = MakeBox("txtLatDeg", central);
-    txtLatMin_ = MakeBox("txtLatMin", central);
-    txtLonDeg_ = MakeBox("txtLonDeg", central);
-    txtLonMin_ = MakeBox("txtLonMin", central);
-    txtCity_ = MakeBox("txtCity", central);
-    txtState_ = MakeBox("txtState", central);
-    txtCountry_ = MakeBox("txtCountry", central);
+    nameBox_ = MakeBox("txtName", central);
+    monthList_ = MakeList("cboMonth", central);
+    dayList_ = MakeList("cboDate", central);
+    yearList_ = MakeList("cboYear", central);
+    hourList_ = MakeList("cboHour", central);
+    minuteList_ = MakeList("cboMinute", central);
+    zoneList_ = MakeList("cboTimeZone", central);
+    daylightSavingBox_ = new QCheckBox(QStringLiteral("Daylight Saving Time"), central);
+    daylightSavingBox_->setObjectName(QStringLiteral("chkDST"));
+    latDegreesBox_ = MakeBox("txtLatDeg", central);
+    latMinutesBox_ = MakeBox("txtLatMin", central);
+    lonDegreesBox_ = MakeBox("txtLonDeg", central);
+    lonMinutesBox_ = MakeBox("txtLonMin", central);
+    cityBox_ = MakeBox("txtCity", central);
+    stateBox_ = MakeBox("txtState", central);
+    countryBox_ = MakeBox("txtCountry", central);
 
     // Lists in the load order of the original form: days, months, years, hours, minutes, zones.
-    for (int row = 0; row < kDayRows; ++row) cboDate_->addItem(Qs(DayRowText(row)));
-    for (const auto& month : kMonthNames) cboMonth_->addItem(Qs(month));
-    for (int row = 0; row < kYearRows; ++row) cboYear_->addItem(Qs(YearRowText(row)));
-    for (int row = 0; row < kHourRows; ++row) cboHour_->addItem(Qs(HourRowText(row)));
-    for (int row = 0; row < kMinuteRows; ++row) cboMinute_->addItem(Qs(MinuteRowText(row)));
-    for (const auto& zone : TimeZoneTable) cboTimeZone_->addItem(Qs(zone.ZoneText));
-    for (QComboBox* list : {cboDate_, cboMonth_, cboYear_, cboHour_, cboMinute_, cboTimeZone_}) list->setCurrentIndex(0);
+    for (int row = 0; row < kDayRows; ++row) dayList_->addItem(Qs(DayRowText(row)));
+    for (const auto& month : kMonthNames) monthList_->addItem(Qs(month));
+    for (int row = 0; row < kYearRows; ++row) yearList_->addItem(Qs(YearRowText(row)));
+    for (int row = 0; row < kHourRows; ++row) hourList_->addItem(Qs(HourRowText(row)));
+    for (int row = 0; row < kMinuteRows; ++row) minuteList_->addItem(Qs(MinuteRowText(row)));
+    for (const auto& zone : TimeZoneTable) zoneList_->addItem(Qs(zone.ZoneText));
+    for (QComboBox* list : {dayList_, monthList_, yearList_, hourList_, minuteList_, zoneList_}) list->setCurrentIndex(0);
 
     const auto makeOption = [central](const char* name, const QString& caption) {
         auto* option = new QRadioButton(caption, central);
         option->setObjectName(QLatin1String(name));
         return option;
     };
-    optLat_ = {makeOption("optLat0", QStringLiteral("North")), makeOption("optLat1", QStringLiteral("South"))};
-    optLong_ = {makeOption("optLong0", QStringLiteral("East")), makeOption("optLong1", QStringLiteral("West"))};
+    latitudeButtons_ = {makeOption("optLat0", QStringLiteral("North")), makeOption("optLat1", QStringLiteral("South"))};
+    longitudeButtons_ = {makeOption("optLong0", QStringLiteral("East")), makeOption("optLong1", QStringLiteral("West"))};
     auto* latGroup = new QButtonGroup(central);
-    latGroup->addButton(optLat_[0]);
-    latGroup->addButton(optLat_[1]);
+    latGroup->addButton(latitudeButtons_[0]);
+    latGroup->addButton(latitudeButtons_[1]);
     auto* longGroup = new QButtonGroup(central);
-    longGroup->addButton(optLong_[0]);
-    longGroup->addButton(optLong_[1]);
-    optLat_[0]->setChecked(true);
-    optLong_[0]->setChecked(true);
+    longGroup->addButton(longitudeButtons_[0]);
+    longGroup->addButton(longitudeButtons_[1]);
+    latitudeButtons_[0]->setChecked(true);
+    longitudeButtons_[0]->setChecked(true);
 
-    cmdCalculate_ = new QPushButton(QStringLiteral("&Get My Mangal Dosha Reading"), central);
-    cmdCalculate_->setObjectName(QStringLiteral("cmdCalculate"));
-    cmdCalculate_->setDefault(true);
-    cmdOpen_ = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
-    cmdOpen_->setObjectName(QStringLiteral("cmdOpen"));
-    command1_ = new QPushButton(QStringLiteral("Click here to find Latitude && Longitude"), central);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    connect(cmdCalculate_, &QPushButton::clicked, this, &MainForm::CalculateRequested);
-    connect(cmdOpen_, &QPushButton::clicked, this, &MainForm::OpenRequested);
-    connect(command1_, &QPushButton::clicked, this, &MainForm::FindPlaceOfBirth);
+    calculateButton_ = new QPushButton(QStringLiteral("&Get My Mangal Dosha Reading"), central);
+    calculateButton_->setObjectName(QStringLiteral("cmdCalculate"));
+    calculateButton_->setDefault(true);
+    openButton_ = new QPushButton(QStringLiteral("&Open Previously Saved Reading"), central);
+    openButton_->setObjectName(QStringLiteral("cmdOpen"));
+    findPlaceButton_ = new QPushButton(QStringLiteral("Click here to find Latitude && Longitude"), central);
+    findPlaceButton_->setObjectName(QStringLiteral("Command1"));
+    connect(calculateButton_, &QPushButton::clicked, actions_.Calculate, &QAction::trigger);
+    connect(openButton_, &QPushButton::clicked, actions_.Open, &QAction::trigger);
+    connect(findPlaceButton_, &QPushButton::clicked, this, &MainForm::FindPlaceOfBirth);
 
-    for (QLineEdit* box : {txtLatDeg_, txtLatMin_, txtLonDeg_, txtLonMin_}) {
+    for (QLineEdit* box : {latDegreesBox_, latMinutesBox_, lonDegreesBox_, lonMinutesBox_}) {
         box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
         box->setAlignment(Qt::AlignRight);
     }
@@ -243,29 +235,29 @@ void MainForm::BuildControls() {
     };
 
     caption(QStringLiteral("Name"));
-    grid->addWidget(txtName_, line++, 1);
+    grid->addWidget(nameBox_, line++, 1);
     caption(QStringLiteral("Date of Birth"));
-    row({cboMonth_, cboDate_, cboYear_});
+    row({monthList_, dayList_, yearList_});
     ++line;
     caption(QStringLiteral("Time of Birth"));
-    row({cboHour_, cboMinute_, MakeText(QStringLiteral("HH/MM"), central)});
+    row({hourList_, minuteList_, MakeText(QStringLiteral("HH/MM"), central)});
     ++line;
     caption(QStringLiteral("Time Zone"));
-    row({cboTimeZone_, chkDST_});
+    row({zoneList_, daylightSavingBox_});
     ++line;
     caption(QStringLiteral("Latitude"));
-    row({txtLatDeg_, txtLatMin_, MakeText(QStringLiteral("DEG/MIN"), central), optLat_[0], optLat_[1]});
+    row({latDegreesBox_, latMinutesBox_, MakeText(QStringLiteral("DEG/MIN"), central), latitudeButtons_[0], latitudeButtons_[1]});
     ++line;
     caption(QStringLiteral("Longitude"));
-    row({txtLonDeg_, txtLonMin_, MakeText(QStringLiteral("DEG/MIN"), central), optLong_[0], optLong_[1]});
+    row({lonDegreesBox_, lonMinutesBox_, MakeText(QStringLiteral("DEG/MIN"), central), longitudeButtons_[0], longitudeButtons_[1]});
     ++line;
     caption(QStringLiteral("City"));
-    grid->addWidget(txtCity_, line++, 1);
+    grid->addWidget(cityBox_, line++, 1);
     caption(QStringLiteral("State"));
-    grid->addWidget(txtState_, line++, 1);
+    grid->addWidget(stateBox_, line++, 1);
     caption(QStringLiteral("Country"));
-    grid->addWidget(txtCountry_, line++, 1);
-    grid->addWidget(command1_, line++, 1, Qt::AlignLeft);
+    grid->addWidget(countryBox_, line++, 1);
+    grid->addWidget(findPlaceButton_, line++, 1, Qt::AlignLeft);
     outer->addLayout(grid);
 
     for (const char* text :
@@ -278,19 +270,18 @@ void MainForm::BuildControls() {
     }
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdCalculate_);
-    buttons->addWidget(cmdOpen_);
+    buttons->addWidget(calculateButton_);
+    buttons->addWidget(openButton_);
     buttons->addStretch(1);
     outer->addLayout(buttons);
 
     auto* links = new QHBoxLayout;
     links->setSpacing(18);
-    auto* label8 = MakeLink("Label8", QStringLiteral("Visit our home page"), central);
-    auto* fullBrand = MakeLink("lblFullBrand", QStringLiteral("Sell this software under your own brand"), central);
-    auto* cobrand = MakeLink("lblCobrand", QStringLiteral("Co-brand this software"), central);
-    connect(label8, &QLabel::linkActivated, this, [this] { emit WebPageRequested(WebPage::Home); });
-    connect(fullBrand, &QLabel::linkActivated, this, [this] { emit WebPageRequested(WebPage::BrandingOffer); });
-    connect(cobrand, &QLabel::linkActivated, this, [this] { emit WebPageRequested(WebPage::Cobranding); });
+    auto* label8 = MakeLinkLabel("Label8", QStringLiteral("Visit our home page"), WebPage::Home, actions_, central);
+    auto* fullBrand = MakeLinkLabel("lblFullBrand", QStringLiteral("Sell this software under your own brand"),
+                                    WebPage::BrandingOffer, actions_, central);
+    auto* cobrand = MakeLinkLabel("lblCobrand", QStringLiteral("Co-brand this software"), WebPage::Cobranding,
+                                  actions_, central);
     links->addWidget(label8);
     links->addWidget(fullBrand);
     links->addWidget(cobrand);
@@ -303,42 +294,30 @@ void MainForm::BuildControls() {
         if (label->wordWrap()) label->setFixedWidth(textWidth);
     }
 
-    // Keyboard order: the entry in reading order, then the commands.
-    QWidget* order[] = {txtName_,  cboDate_,   cboMonth_,  cboYear_,   cboHour_,  cboMinute_,
-                        cboTimeZone_, txtLatDeg_, txtLatMin_, txtLonDeg_, txtLonMin_, txtCity_,
-                        txtState_, txtCountry_, cmdCalculate_, cmdOpen_, command1_, chkDST_,
-                        optLat_[0], optLat_[1], optLong_[0], optLong_[1]};
+    // Keyboard order follows the screen: the entry line by line, then the commands.
+    QWidget* order[] = {nameBox_,           monthList_,          dayList_,        yearList_,
+                        hourList_,          minuteList_,         zoneList_,       daylightSavingBox_,
+                        latDegreesBox_,     latMinutesBox_,      latitudeButtons_[0], latitudeButtons_[1],
+                        lonDegreesBox_,     lonMinutesBox_,      longitudeButtons_[0], longitudeButtons_[1],
+                        cityBox_,           stateBox_,           countryBox_,     findPlaceButton_,
+                        calculateButton_,   openButton_};
     for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-    txtName_->setFocus();
+    nameBox_->setFocus();
 }
 
 void MainForm::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    QAction* calculate = file->addAction(QStringLiteral("Get My &Rasi Chart"));
-    calculate->setObjectName(QStringLiteral("mnuCalculate"));
-    connect(calculate, &QAction::triggered, this, &MainForm::CalculateRequested);
+    file->addAction(actions_.Calculate);
+    file->addAction(actions_.Open);
     file->addSeparator();
-    QAction* exit = file->addAction(QStringLiteral("&Exit"));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, &MainForm::ExitRequested);
+    file->addAction(actions_.Exit);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    const auto link = [this, help](const char* name, const QString& text, WebPage page) {
-        QAction* action = help->addAction(text);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, page] { emit WebPageRequested(page); });
-    };
-    link("mnuOnline", QStringLiteral("&Online Help"), WebPage::OnlineHelp);
-    link("mnuVisit", QStringLiteral("&Visit Us Online"), WebPage::Home);
-    link("mnuUpdate", QStringLiteral("Check for Software &Update"), WebPage::Download);
+    help->addActions({actions_.OnlineHelp, actions_.Visit, actions_.Update});
     help->addSeparator();
-    QAction* about = help->addAction(QStringLiteral("&About Software"));
-    about->setObjectName(QStringLiteral("mnuAbout"));
-    connect(about, &QAction::triggered, this, &MainForm::AboutRequested);
+    help->addAction(actions_.About);
 
-    QAction* donate = menuBar()->addAction(QStringLiteral("Donate"));
-    donate->setObjectName(QStringLiteral("mnuDonate"));
-    connect(donate, &QAction::triggered, this, [this] { emit WebPageRequested(WebPage::Donation); });
+    menuBar()->addAction(actions_.Donate);
 }
 
 void MainForm::InstallKeyFilters() {
@@ -350,14 +329,14 @@ void MainForm::InstallKeyFilters() {
 
 QLineEdit* MainForm::TextBox(EntryField field) const {
     switch (field) {
-    case EntryField::Name: return txtName_;
-    case EntryField::LatDeg: return txtLatDeg_;
-    case EntryField::LatMin: return txtLatMin_;
-    case EntryField::LonDeg: return txtLonDeg_;
-    case EntryField::LonMin: return txtLonMin_;
-    case EntryField::City: return txtCity_;
-    case EntryField::State: return txtState_;
-    case EntryField::Country: return txtCountry_;
+    case EntryField::Name: return nameBox_;
+    case EntryField::LatDeg: return latDegreesBox_;
+    case EntryField::LatMin: return latMinutesBox_;
+    case EntryField::LonDeg: return lonDegreesBox_;
+    case EntryField::LonMin: return lonMinutesBox_;
+    case EntryField::City: return cityBox_;
+    case EntryField::State: return stateBox_;
+    case EntryField::Country: return countryBox_;
     case EntryField::None: break;
     }
     return nullptr;
@@ -365,48 +344,48 @@ QLineEdit* MainForm::TextBox(EntryField field) const {
 
 EntryFields MainForm::Fields() const {
     EntryFields f;
-    f.Name = Std(txtName_->text());
-    f.MonthRow = cboMonth_->currentIndex();
-    f.DayRow = cboDate_->currentIndex();
-    f.YearRow = cboYear_->currentIndex();
-    f.HourRow = cboHour_->currentIndex();
-    f.MinuteRow = cboMinute_->currentIndex();
-    f.ZoneRow = cboTimeZone_->currentIndex();
-    f.DaylightSaving = chkDST_->isChecked();
-    f.LatDeg = Std(txtLatDeg_->text());
-    f.LatMin = Std(txtLatMin_->text());
-    f.LonDeg = Std(txtLonDeg_->text());
-    f.LonMin = Std(txtLonMin_->text());
-    f.North = optLat_[0]->isChecked();
-    f.South = optLat_[1]->isChecked();
-    f.East = optLong_[0]->isChecked();
-    f.West = optLong_[1]->isChecked();
-    f.City = Std(txtCity_->text());
-    f.State = Std(txtState_->text());
-    f.Country = Std(txtCountry_->text());
+    f.Name = Std(nameBox_->text());
+    f.MonthRow = monthList_->currentIndex();
+    f.DayRow = dayList_->currentIndex();
+    f.YearRow = yearList_->currentIndex();
+    f.HourRow = hourList_->currentIndex();
+    f.MinuteRow = minuteList_->currentIndex();
+    f.ZoneRow = zoneList_->currentIndex();
+    f.DaylightSaving = daylightSavingBox_->isChecked();
+    f.LatDeg = Std(latDegreesBox_->text());
+    f.LatMin = Std(latMinutesBox_->text());
+    f.LonDeg = Std(lonDegreesBox_->text());
+    f.LonMin = Std(lonMinutesBox_->text());
+    f.North = latitudeButtons_[0]->isChecked();
+    f.South = latitudeButtons_[1]->isChecked();
+    f.East = longitudeButtons_[0]->isChecked();
+    f.West = longitudeButtons_[1]->isChecked();
+    f.City = Std(cityBox_->text());
+    f.State = Std(stateBox_->text());
+    f.Country = Std(countryBox_->text());
     return f;
 }
 
 void MainForm::SetFields(const EntryFields& f) {
-    txtName_->setText(Qs(f.Name));
+    nameBox_->setText(Qs(f.Name));
     const auto select = [](QComboBox* list, int row) {
         if (row >= 0 && row < list->count()) list->setCurrentIndex(row);
     };
-    select(cboMonth_, f.MonthRow);
-    select(cboDate_, f.DayRow);
-    select(cboYear_, f.YearRow);
-    select(cboHour_, f.HourRow);
-    select(cboMinute_, f.MinuteRow);
-    select(cboTimeZone_, f.ZoneRow);
-    chkDST_->setChecked(f.DaylightSaving);
-    txtLatDeg_->setText(Qs(f.LatDeg));
-    txtLatMin_->setText(Qs(f.LatMin));
-    txtLonDeg_->setText(Qs(f.LonDeg));
-    txtLonMin_->setText(Qs(f.LonMin));
+    select(monthList_, f.MonthRow);
+    select(dayList_, f.DayRow);
+    select(yearList_, f.YearRow);
+    select(hourList_, f.HourRow);
+    select(minuteList_, f.MinuteRow);
+    select(zoneList_, f.ZoneRow);
+    daylightSavingBox_->setChecked(f.DaylightSaving);
+    latDegreesBox_->setText(Qs(f.LatDeg));
+    latMinutesBox_->setText(Qs(f.LatMin));
+    lonDegreesBox_->setText(Qs(f.LonDeg));
+    lonMinutesBox_->setText(Qs(f.LonMin));
     SetDirections(f);
-    txtCity_->setText(Qs(f.City));
-    txtState_->setText(Qs(f.State));
-    txtCountry_->setText(Qs(f.Country));
+    cityBox_->setText(Qs(f.City));
+    stateBox_->setText(Qs(f.State));
+    countryBox_->setText(Qs(f.Country));
 }
 
 void MainForm::SetDirections(const EntryFields& f) {
@@ -422,8 +401,8 @@ void MainForm::SetDirections(const EntryFields& f) {
         pair[1]->setChecked(false);
         group->setExclusive(true);
     };
-    choose(optLat_, f.North, f.South);
-    choose(optLong_, f.East, f.West);
+    choose(latitudeButtons_, f.North, f.South);
+    choose(longitudeButtons_, f.East, f.West);
 }
 
 bool MainForm::ValidateEntry() {
@@ -446,13 +425,13 @@ void MainForm::FindPlaceOfBirth() {
         EntryFields fields = Fields();
         dialog.Apply(fields);
         SetFields(fields);
-        cmdCalculate_->setFocus(Qt::OtherFocusReason);
+        calculateButton_->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void MainForm::FindCoordinates() {
     const std::pair<QLineEdit*, const char*> required[] = {
-        {txtCity_, "Please Enter City"}, {txtState_, "Please Enter State"}, {txtCountry_, "Please Enter Country"}};
+        {cityBox_, "Please Enter City"}, {stateBox_, "Please Enter State"}, {countryBox_, "Please Enter Country"}};
     for (const auto& [box, message] : required) {
         if (box->text().isEmpty()) {
             Desktop().ShowMessage(this, QLatin1String(message), MessageIcon::Error);
@@ -460,14 +439,14 @@ void MainForm::FindCoordinates() {
             return;
         }
     }
-    const QString query = txtCity_->text() + QLatin1Char(' ') + txtState_->text() + QLatin1Char(' ') +
-                          txtCountry_->text() + QStringLiteral(" Latitude Longitude");
+    const QString query = cityBox_->text() + QLatin1Char(' ') + stateBox_->text() + QLatin1Char(' ') +
+                          countryBox_->text() + QStringLiteral(" Latitude Longitude");
     Desktop().OpenUrl(MapSearchUrl(query));
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
     event->accept();
-    emit ExitRequested();
+    actions_.Exit->trigger();
 }
 
 }  // namespace marsline::gui

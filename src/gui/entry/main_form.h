@@ -5,7 +5,6 @@
 #include <array>
 #include <functional>
 
-#include "gui/common/web_links.h"
 #include "entry/entry_fields.h"
 #include "entry/validation.h"
 
@@ -17,6 +16,7 @@ class QRadioButton;
 class QAction;
 
 namespace marsline::gui {
+class CommandActions;
 class PlaceDialog;
 }
 
@@ -28,7 +28,7 @@ namespace marsline::gui {
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainForm(QWidget* parent = nullptr);
+    explicit MainForm(CommandActions& actions, QWidget* parent = nullptr);
 
     EntryFields Fields() const;
     // Shows loaded values as they are, without the key filters.
@@ -46,13 +46,6 @@ public:
     // How the place dialog is run; tests replace exec() to answer it without a modal loop.
     void SetPlaceDialogRunner(std::function<int(PlaceDialog&)> run) { runPlaceDialog_ = std::move(run); }
 
-signals:
-    void CalculateRequested();
-    void OpenRequested();
-    void ExitRequested();
-    void AboutRequested();
-    void WebPageRequested(WebPage page);
-
 public slots:
     // The atlas: the place of birth, its coordinates and the zone in force at the entered time.
     void FindPlaceOfBirth();
@@ -68,27 +61,28 @@ private:
     void InstallKeyFilters();
     void SetDirections(const EntryFields& fields);
 
-    QLineEdit* txtName_ = nullptr;
-    QComboBox* cboMonth_ = nullptr;
-    QComboBox* cboDate_ = nullptr;
-    QComboBox* cboYear_ = nullptr;
-    QComboBox* cboHour_ = nullptr;
-    QComboBox* cboMinute_ = nullptr;
-    QComboBox* cboTimeZone_ = nullptr;
-    QCheckBox* chkDST_ = nullptr;
-    QLineEdit* txtLatDeg_ = nullptr;
-    QLineEdit* txtLatMin_ = nullptr;
-    QLineEdit* txtLonDeg_ = nullptr;
-    QLineEdit* txtLonMin_ = nullptr;
-    std::array<QRadioButton*, 2> optLat_{};
-    std::array<QRadioButton*, 2> optLong_{};
-    QLineEdit* txtCity_ = nullptr;
-    QLineEdit* txtState_ = nullptr;
-    QLineEdit* txtCountry_ = nullptr;
-    QPushButton* cmdCalculate_ = nullptr;
-    QPushButton* cmdOpen_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
+    QComboBox* monthList_ = nullptr;
+    QComboBox* dayList_ = nullptr;
+    QComboBox* yearList_ = nullptr;
+    QComboBox* hourList_ = nullptr;
+    QComboBox* minuteList_ = nullptr;
+    QComboBox* zoneList_ = nullptr;
+    QCheckBox* daylightSavingBox_ = nullptr;
+    QLineEdit* latDegreesBox_ = nullptr;
+    QLineEdit* latMinutesBox_ = nullptr;
+    QLineEdit* lonDegreesBox_ = nullptr;
+    QLineEdit* lonMinutesBox_ = nullptr;
+    std::array<QRadioButton*, 2> latitudeButtons_{};
+    std::array<QRadioButton*, 2> longitudeButtons_{};
+    QLineEdit* cityBox_ = nullptr;
+    QLineEdit* stateBox_ = nullptr;
+    QLineEdit* countryBox_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* findPlaceButton_ = nullptr;
 
+    CommandActions& actions_;
     std::function<bool()> jpegWriterAvailable_;
     std::function<int(PlaceDialog&)> runPlaceDialog_;
 };

@@ -1,4 +1,5 @@
 #include "gui/entry/place_dialog.h"
+#include "gui/common/qt_text.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -20,7 +21,6 @@ namespace marsline::gui {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Coordinate(double value, char positive, char negative) {
     const DegreesMinutes dm = ToDegreesMinutes(value);
@@ -33,7 +33,7 @@ QString Coordinate(double value, char positive, char negative) {
 QString StartingText(const EntryFields& entry) {
     QStringList parts;
     for (const std::string* text : {&entry.City, &entry.State, &entry.Country}) {
-        const QString part = Q(Trim(*text));
+        const QString part = Qs(Trim(*text));
         if (!part.isEmpty()) parts << part;
     }
     return parts.join(QStringLiteral(", "));
@@ -43,12 +43,12 @@ QString StartingText(const EntryFields& entry) {
 
 PlaceDialog::PlaceDialog(const EntryFields& entry, QWidget* parent)
     : QDialog(parent), local_(EntryLocalDateTime(entry)) {
-    setWindowTitle(QString::fromUtf8(kProductCaption.data(), int(kProductCaption.size())) +
+    setWindowTitle(Caption() +
                    QStringLiteral(" - Find the place of birth"));
 
     auto* intro = new QLabel(tr("Type the town of birth, then a comma and its state or country if several "
                                 "places share the name. The zone is looked up for %1 as entered.")
-                                 .arg(Q(DescribeDateTime(local_))));
+                                 .arg(Qs(DescribeDateTime(local_))));
     intro->setWordWrap(true);
 
     search_ = new QLineEdit;
@@ -127,7 +127,7 @@ void PlaceDialog::Search() {
     list_->clear();
     const QLocale locale;
     for (const Place& p : places_) {
-        auto* item = new QTreeWidgetItem({Q(p.Name), Q(p.State), Q(p.Country), Coordinate(p.Latitude, 'N', 'S'),
+        auto* item = new QTreeWidgetItem({Qs(p.Name), Qs(p.State), Qs(p.Country), Coordinate(p.Latitude, 'N', 'S'),
                                           Coordinate(p.Longitude, 'E', 'W'), locale.toString(p.Population)});
         item->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
         list_->addTopLevelItem(item);
@@ -160,24 +160,24 @@ void PlaceDialog::ShowSelected() {
     advice_ = AdviseZone(*place, local_);
     if (advice_.Unique()) {
         const RowChoice& row = advice_.Rows[0];
-        summary_->setText(Q(advice_.Descriptions[0]) + QStringLiteral("\n") +
+        summary_->setText(Qs(advice_.Descriptions[0]) + QStringLiteral("\n") +
                           tr("Time zone: %1%2")
                               .arg(QString::fromUtf8(TimeZoneTable[row.Row].ZoneText.data(),
                                                      int(TimeZoneTable[row.Row].ZoneText.size())),
                                    row.DaylightSaving ? tr(", with Daylight Saving Time") : QString()));
     } else if (advice_.Descriptions.size() == 2) {
-        summary_->setText(Q(advice_.Problem));
+        summary_->setText(Qs(advice_.Problem));
         for (int i = 0; i < 2; ++i) {
-            QString text = Q(advice_.Descriptions[i]);
+            QString text = Qs(advice_.Descriptions[i]);
             if (!advice_.Rows[i].Found) text += tr(" (not in the time-zone list)");
             readings_[i]->setText(text);
             readings_[i]->setEnabled(advice_.Rows[i].Found);
             readings_[i]->show();
         }
     } else {
-        summary_->setText(advice_.Descriptions.empty() ? Q(advice_.Problem)
-                                                       : Q(advice_.Descriptions[0]) + QStringLiteral("\n") +
-                                                             Q(advice_.Problem));
+        summary_->setText(advice_.Descriptions.empty() ? Qs(advice_.Problem)
+                                                       : Qs(advice_.Descriptions[0]) + QStringLiteral("\n") +
+                                                             Qs(advice_.Problem));
     }
     UpdateUseButton();
 }

@@ -9,6 +9,7 @@
 
 #include "gui/common/ui_metrics.h"
 #include "gui/result/chart_view.h"
+#include "gui/common/qt_text.h"
 #include "report/reading_text.h"
 #include "report/report_text.h"
 
@@ -16,7 +17,6 @@ namespace marsline::gui {
 
 namespace {
 
-QString Qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // A rectangle given in twips.
 QRect TwipRect(int left, int top, int width, int height) {

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QMainWindow>
 
-#include "gui/common/web_links.h"
 
 class QAction;
 class QLabel;
@@ -13,6 +12,7 @@ class QToolBar;
 
 namespace marsline::gui {
 
+class CommandActions;
 class DisplayForm;
 
 // The frame (MDI) that holds the result window below its top panel and toolbar.
@@ -21,27 +21,19 @@ class FrameWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Takes the result window as its one child.
-    explicit FrameWindow(DisplayForm* display, QWidget* parent = nullptr);
+    explicit FrameWindow(DisplayForm* display, CommandActions& actions, QWidget* parent = nullptr);
 
     DisplayForm* Display() const { return display_; }
-    QToolBar* ToolBar() const { return tb_; }
+    QToolBar* ToolBar() const { return toolBar_; }
 
     // The last capture of the result window (the hidden picture of the original).
-    const QImage& Picture() const { return picture1_; }
-    void SetPicture(const QImage& picture) { picture1_ = picture; }
+    const QImage& Picture() const { return picture_; }
+    void SetPicture(const QImage& picture) { picture_ = picture; }
 
     // Closes the frame for Back or New, which must not end the program.
     void CloseForNavigation();
 
 signals:
-    void NewRequested();
-    void BackRequested();
-    void ExitRequested();
-    void SaveRequested();
-    void SaveJpegRequested();
-    void PrintRequested();
-    void AboutRequested();
-    void WebPageRequested(WebPage page);
     void Activated();
 
 protected:
@@ -54,20 +46,20 @@ private:
     void BuildToolBar();
     QWidget* BuildTopPanel();
     void PlaceTopPanel();
-    void ToolbarButtonClicked(const QString& key);
 
+    CommandActions& actions_;
     DisplayForm* display_;
-    QToolBar* tb_ = nullptr;
-    QAction* mnuToolBar_ = nullptr;
-    QWidget* picTop_ = nullptr;
-    QLabel* lblHeading_ = nullptr;
-    QLabel* lblURL_ = nullptr;
-    QPushButton* cmdExit_ = nullptr;
-    QPushButton* cmdBack_ = nullptr;
-    QPushButton* cmdSaveAsJPEG_ = nullptr;
-    QScrollArea* client_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QAction* toolBarToggle_ = nullptr;
+    QWidget* topPanel_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QLabel* visitLink_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QPushButton* backButton_ = nullptr;
+    QPushButton* saveJpegButton_ = nullptr;
+    QScrollArea* clientArea_ = nullptr;
     bool navigating_ = false;
-    QImage picture1_;
+    QImage picture_;
 };
 
 }  // namespace marsline::gui

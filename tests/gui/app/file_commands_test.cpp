@@ -16,6 +16,7 @@
 #include "gui/result/frame_window.h"
 #include "gui/entry/main_form.h"
 #include "gui/common/fake_desktop.h"
+#include "gui/common/window_actions.h"
 #include "gui/result/display_form.h"
 
 using marsline::EntryFields;
@@ -114,7 +115,7 @@ private slots:
         const QString path = folder_.filePath(QStringLiteral("ravi.kvh"));
 
         desktop_->saveAnswer = path;
-        app_->Frame()->findChild<QAction*>(QStringLiteral("TBSave"))->trigger();
+        WindowAction(app_->Frame(), QStringLiteral("TBSave"))->trigger();
         QVERIFY(QFile::exists(path));
         QCOMPARE(app_->LastSavedPath(), path);
         QCOMPARE(desktop_->dialogs.constLast().Options.DefaultSuffix, QStringLiteral("kvh"));
@@ -122,7 +123,7 @@ private slots:
         QVERIFY(desktop_->dialogs.constLast().Options.InitialPath.isEmpty());
 
         // The next save offers the same path.
-        app_->Frame()->findChild<QAction*>(QStringLiteral("mnuSaveAsText"))->trigger();
+        WindowAction(app_->Frame(), QStringLiteral("mnuSaveAsText"))->trigger();
         QCOMPARE(desktop_->dialogs.constLast().Options.InitialPath, path);
 
         app_->Back();
@@ -283,7 +284,7 @@ private slots:
         app_->EntryForm().SetFields(SampleEntry());
         app_->Calculate();
         desktop_->saveAnswer = folder_.filePath(QStringLiteral("chart.jpg"));
-        app_->Frame()->findChild<QAction*>(QStringLiteral("mnuSaveAsJpeg"))->trigger();
+        WindowAction(app_->Frame(), QStringLiteral("mnuSaveAsJpeg"))->trigger();
 
         QCOMPARE(desktop_->messages.size(), 1);
         QCOMPARE(desktop_->LastMessage(), QStringLiteral("There are too many Copies of this file  chart.jpg"));
@@ -323,7 +324,7 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
         };
-        app_->Frame()->findChild<QAction*>(QStringLiteral("TBPrint"))->trigger();
+        WindowAction(app_->Frame(), QStringLiteral("TBPrint"))->trigger();
         QCOMPARE(desktop_->printerDialogs, 1);
         const QByteArray bytes = ReadAll(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
@@ -339,7 +340,7 @@ private slots:
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
         };
-        app_->Frame()->findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
+        WindowAction(app_->Frame(), QStringLiteral("mnuPrint"))->trigger();
         QCOMPARE(desktop_->printerDialogs, 1);
         QVERIFY(!QFile::exists(pdf));
     }

@@ -4,16 +4,17 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Starts the real program twice, as a user would, each in its own process.
+#include "gui/app/single_instance.h"
+#include "gui/app/startup.h"
+#include "gui/common/fake_desktop.h"
+
+// The real program holds its place in one process; a second start, made here
+// the way the program's start-up makes it, is refused with the program's message.
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QVERIFY(runtime_.isValid());
-        log_ = runtime_.filePath(QStringLiteral("messages.log"));
-        QFile::remove(log_);
-    }
+    void init() { QVERIFY(runtime_.isValid()); }
     void cleanup() {
         for (QProcess* p : started_) {
             p->kill();
@@ -27,10 +28,7 @@ private slots:
         QProcess* first = Start();
         QTRY_COMPARE_WITH_TIMEOUT(LockOwner(), first->processId(), 20000);
 
-        QProcess* second = Start();
-        QVERIFY(second->waitForFinished(20000));
-        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(Messages(), QStringList{"information\tApplication is already running"});
+        QCOMPARE(SecondStartMessages(), QStringList{"Application is already running"});
         QCOMPARE(first->state(), QProcess::Running);
     }
 
@@ -43,10 +41,15 @@ private slots:
 
         QProcess* again = Start();
         QTRY_COMPARE_WITH_TIMEOUT(LockOwner(), again->processId(), 20000);
-        QProcess* refused = Start();
-        QVERIFY(refused->waitForFinished(20000));
-        QCOMPARE(Messages(), QStringList{"information\tApplication is already running"});
+        QCOMPARE(SecondStartMessages(), QStringList{"Application is already running"});
         QCOMPARE(again->state(), QProcess::Running);
+    }
+
+    void aFreePlaceIsTakenWithoutAWord() {
+        FakeDesktop desktop;
+        marsline::gui::SingleInstance instance(LockPath());
+        QVERIFY(marsline::gui::ClaimSingleInstance(instance));
+        QVERIFY(desktop.messages.isEmpty());
     }
 
 private:
@@ -64,7 +67,6 @@ private:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
-        env.insert(QStringLiteral("MARSLINE_TEST_MESSAGE_LOG"), log_);
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QStringLiteral(MARSLINE_GUI_PATH), QStringList());
@@ -72,14 +74,20 @@ private:
         return process;
     }
 
-    QStringList Messages() const {
-        QFile file(log_);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // What a second start in this process shows, through the program's message seam.
+    QStringList SecondStartMessages() const {
+        FakeDesktop desktop;
+        marsline::gui::SingleInstance instance(LockPath());
+        if (marsline::gui::ClaimSingleInstance(instance)) return {QStringLiteral("(the place was free)")};
+        QStringList texts;
+        for (const auto& m : desktop.messages) {
+            if (m.Icon != marsline::MessageIcon::Information) return {QStringLiteral("(not an information box)")};
+            texts << m.Text;
+        }
+        return texts;
     }
 
     QTemporaryDir runtime_;
-    QString log_;
     QList<QProcess*> started_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "gui/entry/main_form.h"
 #include "gui/entry/place_dialog.h"
+#include "gui/common/command_actions.h"
 #include "gui/common/fake_desktop.h"
 #include "support/births.h"
 
@@ -41,7 +42,7 @@ class MainFormTest : public QObject {
 private slots:
     void init() {
         desktop_ = new FakeDesktop;
-        form_ = new MainForm;
+        form_ = new MainForm(actions_);
         form_->show();
         QApplication::setActiveWindow(form_);
         QVERIFY(QTest::qWaitForWindowActive(form_));
@@ -268,9 +269,12 @@ private slots:
     }
 
     void tabsThroughTheEntryInOrder() {
-        const QStringList expected = {"txtName",   "cboDate",   "cboMonth",  "cboYear",    "cboHour",
-                                      "cboMinute", "cboTimeZone", "txtLatDeg", "txtLatMin", "txtLonDeg",
-                                      "txtLonMin", "txtCity",   "txtState",  "txtCountry", "cmdCalculate"};
+        // As the screen reads: line by line, each line left to right, then the commands. A pair of
+        // direction buttons is one stop, at the chosen one; the arrow keys choose within it.
+        const QStringList expected = {"txtName",   "cboMonth",  "cboDate",    "cboYear",   "cboHour",
+                                      "cboMinute", "cboTimeZone", "chkDST",   "txtLatDeg", "txtLatMin",
+                                      "optLat0",   "txtLonDeg", "txtLonMin",  "optLong0",  "txtCity",
+                                      "txtState",  "txtCountry", "Command1",  "cmdCalculate", "cmdOpen"};
         auto* name = form_->findChild<QLineEdit*>(QStringLiteral("txtName"));
         name->setFocus();
         QStringList visited = {QApplication::focusWidget()->objectName()};
@@ -279,11 +283,18 @@ private slots:
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
+
+        auto* north = form_->findChild<QRadioButton*>(QStringLiteral("optLat0"));
+        north->setFocus();
+        QTest::keyClick(north, Qt::Key_Right);
+        QVERIFY(form_->Fields().South);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtLonDeg"));
     }
 
     void enterInAListDoesNotCalculate() {
         form_->SetFields(DelhiEntry());
-        QSignalSpy calculate(form_, &MainForm::CalculateRequested);
+        QSignalSpy calculate(actions_.Calculate, &QAction::triggered);
         for (const char* name : {"cboYear", "cboTimeZone"}) {
             auto* list = form_->findChild<QComboBox*>(QLatin1String(name));
             list->setFocus();
@@ -351,6 +362,7 @@ private slots:
 
 private:
     FakeDesktop* desktop_ = nullptr;
+    marsline::gui::CommandActions actions_;
     MainForm* form_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "gui/entry/main_form.h"
 #include "gui/entry/place_dialog.h"
+#include "gui/common/command_actions.h"
 #include "gui/common/fake_desktop.h"
 
 using namespace marsline;
@@ -127,7 +128,8 @@ private slots:
     // The entry form's button runs the dialog and writes what the user accepted.
     void theEntryFormTakesThePlace() {
         FakeDesktop desktop;
-        MainForm form;
+        marsline::gui::CommandActions actions;
+        MainForm form(actions);
         EntryFields start = At(1990, 7, 1, 12, 0);
         form.SetFields(start);
         form.SetPlaceDialogRunner([](PlaceDialog& dialog) {

@@ -11,7 +11,9 @@
 #include "gui/common/web_links.h"
 #include "gui/common/ui_metrics.h"
 #include "gui/entry/main_form.h"
+#include "gui/common/command_actions.h"
 #include "gui/common/fake_desktop.h"
+#include "gui/common/window_actions.h"
 #include "support/births.h"
 #include "gui/result/chart_view.h"
 #include "gui/result/display_form.h"
@@ -117,7 +119,7 @@ private slots:
         if (auto* button = frame->findChild<QPushButton*>(command)) {
             QTest::mouseClick(button, Qt::LeftButton);
         } else {
-            frame->findChild<QAction*>(command)->trigger();
+            WindowAction(frame, command)->trigger();
         }
 
         QTRY_VERIFY(!frame);
@@ -162,14 +164,36 @@ private slots:
         app_->Calculate();
         QStringList keys;
         for (QAction* action : app_->Frame()->ToolBar()->actions()) {
-            keys << action->data().toString();
+            keys << action->iconText();
             QVERIFY(!action->icon().isNull());
         }
         QCOMPARE(keys, (QStringList{"New", "Save", "Print", "Help"}));
-        QSignalSpy pages(app_->Frame(), &FrameWindow::WebPageRequested);
-        app_->Frame()->findChild<QAction*>(QStringLiteral("TBHelp"))->trigger();
-        QCOMPARE(pages.count(), 1);
-        QCOMPARE(pages.at(0).at(0).value<marsline::gui::WebPage>(), marsline::gui::WebPage::OnlineHelp);
+        // The toolbar's buttons are the menus' own commands, not copies.
+        const auto& a = app_->Actions();
+        QCOMPARE(app_->Frame()->ToolBar()->actions(), (QList<QAction*>{a.New, a.SaveAs, a.Print, a.OnlineHelp}));
+        QCOMPARE(WindowAction(app_->Frame(), QStringLiteral("mnuNew")), a.New);
+        QCOMPARE(WindowAction(&app_->EntryForm(), QStringLiteral("mnuExit")), WindowAction(app_->Frame(), QStringLiteral("mnuExit")));
+        WindowAction(app_->Frame(), QStringLiteral("TBHelp"))->trigger();
+        QCOMPARE(desktop_->urls.size(), 1);
+        QCOMPARE(desktop_->urls.constFirst(), marsline::gui::WebPageUrl(marsline::gui::WebPage::OnlineHelp));
+    }
+
+    void commandsHaveTheStandardShortcuts() {
+        const auto& a = app_->Actions();
+        QCOMPARE(a.Open->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(a.SaveAs->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(a.Print->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(a.Exit->shortcut(), QKeySequence(QKeySequence::Quit));
+        QCOMPARE(a.OnlineHelp->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        QCOMPARE(a.New->shortcut(), QKeySequence(QKeySequence::New));
+        // Ctrl+S in the result window saves the reading: the shortcut reaches the shared command.
+        app_->EntryForm().SetFields(DelhiEntry());
+        app_->Calculate();
+        QSignalSpy saved(a.SaveAs, &QAction::triggered);
+        QApplication::setActiveWindow(app_->Frame());
+        QVERIFY(QTest::qWaitForWindowActive(app_->Frame()));
+        QTest::keySequence(app_->Frame(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(saved.count(), 1);
     }
 
     // Exit, or closing either window, ends the program with every window closed.
@@ -195,7 +219,7 @@ private slots:
         }
         if (how == QLatin1String("close")) window->close();
         else if (auto* button = window->findChild<QPushButton*>(how)) QTest::mouseClick(button, Qt::LeftButton);
-        else window->findChild<QAction*>(how)->trigger();
+        else WindowAction(window, how)->trigger();
 
         QCOMPARE(quits_, 1);
         QVERIFY(!app_->EntryForm().isVisible());
@@ -257,7 +281,7 @@ private slots:
             app_->Calculate();
             window = app_->Frame();
         }
-        if (auto* action = window->findChild<QAction*>(control)) {
+        if (auto* action = WindowAction(window, control)) {
             action->trigger();
         } else if (auto* label = window->findChild<QLabel*>(control)) {
             if (label->text().contains(QLatin1String("href"))) emit label->linkActivated(QStringLiteral("#"));

@@ -1,0 +1,56 @@
+#include "gui/common/command_actions.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "gui/common/toolbar_icons.h"
+
+namespace marsline::gui {
+
+namespace {
+
+QAction* Make(QObject* owner, const char* name, const QString& text, const QKeySequence& keys = {}) {
+    auto* action = new QAction(text, owner);
+    action->setObjectName(QLatin1String(name));
+    if (!keys.isEmpty()) action->setShortcut(keys);
+    return action;
+}
+
+}  // namespace
+
+CommandActions::CommandActions(QObject* parent) : QObject(parent) {
+    Calculate = Make(this, "mnuCalculate", QStringLiteral("Get My &Rasi Chart"));
+    Open = Make(this, "mnuOpen", QStringLiteral("&Open Previously Saved Reading..."), QKeySequence::Open);
+    New = Make(this, "mnuNew", QStringLiteral("&New"), QKeySequence::New);
+    SaveAs = Make(this, "mnuSaveAsText", QStringLiteral("Save &As..."), QKeySequence::Save);
+    SaveAsJpeg = Make(this, "mnuSaveAsJpeg", QStringLiteral("Save As &JPEG..."));
+    Print = Make(this, "mnuPrint", QStringLiteral("&Print..."), QKeySequence::Print);
+    Back = Make(this, "mnuBack", QStringLiteral("&Back"), QKeySequence::Back);
+    Exit = Make(this, "mnuExit", QStringLiteral("E&xit"), QKeySequence::Quit);
+    OnlineHelp = Make(this, "mnuOnline", QStringLiteral("&Online Help"), QKeySequence::HelpContents);
+    Visit = Make(this, "mnuVisit", QStringLiteral("&Visit Us Online"));
+    Update = Make(this, "mnuUpdate", QStringLiteral("Check for Software &Update"));
+    About = Make(this, "mnuAbout", QStringLiteral("&About Software"));
+    Donate = Make(this, "mnuDonate", QStringLiteral("&Donate"));
+
+    // The toolbar shows these with a picture and a short word.
+    New->setIcon(ToolbarIcon(QStringLiteral("New")));
+    New->setIconText(QStringLiteral("New"));
+    SaveAs->setIcon(ToolbarIcon(QStringLiteral("Save")));
+    SaveAs->setIconText(QStringLiteral("Save"));
+    Print->setIcon(ToolbarIcon(QStringLiteral("Print")));
+    Print->setIconText(QStringLiteral("Print"));
+    OnlineHelp->setIcon(ToolbarIcon(QStringLiteral("Help")));
+    OnlineHelp->setIconText(QStringLiteral("Help"));
+    for (QAction* a : {New, SaveAs, Print, OnlineHelp}) a->setIconVisibleInMenu(false);
+
+    const auto page = [this](QAction* action, WebPage p) {
+        connect(action, &QAction::triggered, this, [this, p] { emit WebPageRequested(p); });
+    };
+    page(OnlineHelp, WebPage::OnlineHelp);
+    page(Visit, WebPage::Home);
+    page(Update, WebPage::Download);
+    page(Donate, WebPage::Donation);
+}
+
+}  // namespace marsline::gui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+#include "gui/common/web_links.h"
+
+class QAction;
+
+namespace marsline::gui {
+
+// Every command of the program, created once: the menus of both windows and the
+// toolbar show these same actions, so a command has one shortcut, one state and
+// one handler.
+class CommandActions : public QObject {
+    Q_OBJECT
+public:
+    explicit CommandActions(QObject* parent = nullptr);
+
+    QAction* Calculate;   // Get My Rasi Chart
+    QAction* Open;        // Open Previously Saved Reading
+    QAction* New;
+    QAction* SaveAs;
+    QAction* SaveAsJpeg;
+    QAction* Print;
+    QAction* Back;
+    QAction* Exit;
+    QAction* OnlineHelp;
+    QAction* Visit;
+    QAction* Update;
+    QAction* About;
+    QAction* Donate;
+
+    // For the link labels, which open pages but are no menu commands.
+    void RequestWebPage(WebPage page) { emit WebPageRequested(page); }
+
+signals:
+    void WebPageRequested(WebPage page);
+};
+
+}  // namespace marsline::gui
