@@ -8,6 +8,7 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   libgeonames-dev libhowardhinnant-date-dev tzdata
   qt6-base-dev libgl-dev fonts-dejavu-core
+  dpkg-dev desktop-file-utils appstream lintian groff-base man-db
 )
 
 missing=()

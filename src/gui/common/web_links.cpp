@@ -23,8 +23,8 @@ constexpr const char* kMapSearch = "https://www.openstreetmap.org/search";
 QString UserGuidePath() {
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QStringList candidates = {
-        // Installed: <prefix>/bin/marsline and <prefix>/share/doc/marsline/index.html.
-        programFolder + QStringLiteral("/../share/doc/marsline/index.html"),
+        // Installed: the doc folder relative to the program's (set by cmake/Install.cmake).
+        programFolder + QStringLiteral("/" MARSLINE_INSTALLED_DOCS_DIR "/index.html"),
 #ifdef MARSLINE_DOCS_DIR
         // Run from the build tree.
         QStringLiteral(MARSLINE_DOCS_DIR "/index.html"),
