@@ -191,7 +191,9 @@ std::optional<std::vector<QRectF>> Flow(const QStringList& names, const QFont& f
     }
     std::vector<QRectF> rects;
     double y = top;
-    for (size_t i = 0; i < widths.size(); y += std::round(metrics.lineSpacing())) {
+    // Whole pixels from line to line, as a label spaces its lines, and never closer than a line is high.
+    const double step = std::max(std::round(metrics.lineSpacing()), std::ceil(height));
+    for (size_t i = 0; i < widths.size(); y += step) {
         if (y + height > bottom) return std::nullopt;
         const auto upper = Span(setting.Outline, y - setting.Margin);
         const auto lower = Span(setting.Outline, y + height + setting.Margin);
@@ -644,7 +646,10 @@ void PaintChart(QPainter& painter, const QRectF& area, ChartStyle style, const C
     for (const ChartTextItem& item : LayoutChart(style, picture, area)) {
         const bool title = item.What == ChartTextItem::Kind::Caption || item.What == ChartTextItem::Kind::StyleName;
         painter.setPen(colour && title ? kLine : QColor(Qt::black));
-        painter.setFont(item.Font);
+        QFont font = item.Font;
+        // Black on white stays free of the coloured fringes of subpixel smoothing.
+        if (!colour) font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        painter.setFont(font);
         painter.drawText(item.Rect, static_cast<int>(item.Align), item.Text);
     }
     painter.restore();
