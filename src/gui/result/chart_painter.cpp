@@ -155,12 +155,16 @@ std::optional<std::pair<double, double>> Span(const QPolygonF& polygon, double y
     for (qsizetype i = 0; i < n; ++i) {
         const QPointF a = polygon[i], b = polygon[(i + 1) % n];
         if (y < std::min(a.y(), b.y()) || y > std::max(a.y(), b.y())) continue;
-        const double xs[] = {a.x(), b.x()};
-        const double t = a.y() == b.y() ? 0 : (y - a.y()) / (b.y() - a.y());
-        for (double x : a.y() == b.y() ? std::vector<double>(xs, xs + 2) : std::vector<double>{a.x() + t * (b.x() - a.x())}) {
+        const auto take = [&span](double x) {
             if (!span) span = std::make_pair(x, x);
             span->first = std::min(span->first, x);
             span->second = std::max(span->second, x);
+        };
+        if (a.y() == b.y()) {
+            take(a.x());
+            take(b.x());
+        } else {
+            take(a.x() + (y - a.y()) / (b.y() - a.y()) * (b.x() - a.x()));
         }
     }
     return span;
@@ -191,8 +195,11 @@ std::optional<std::vector<QRectF>> Flow(const QStringList& names, const QFont& f
     }
     std::vector<QRectF> rects;
     double y = top;
-    // Whole pixels from line to line, as a label spaces its lines, and never closer than a line is high.
-    const double step = std::max(std::round(metrics.lineSpacing()), std::ceil(height));
+    // Whole pixels from line to line, as a label spaces its lines. Where that rounds below the
+    // font's height a line's box is cut to the step: its descent then reaches under a pixel into
+    // the next line's box, where there is only the space above the letters.
+    const double step = std::round(metrics.lineSpacing());
+    const double box = std::min(height, step);
     for (size_t i = 0; i < widths.size(); y += step) {
         if (y + height > bottom) return std::nullopt;
         const auto upper = Span(setting.Outline, y - setting.Margin);
@@ -223,7 +230,7 @@ std::optional<std::vector<QRectF>> Flow(const QStringList& names, const QFont& f
         if (setting.Align & Qt::AlignRight) x = anchorX - rowWidth;
         x = std::max(left, std::min(x, right - rowWidth));
         for (size_t k = 0; k < count; ++k, ++i) {
-            const QRectF rect(x, y, widths[i], height);
+            const QRectF rect(x, y, widths[i], box);
             if (!Inside(setting.Outline, rect, setting.Margin) || !Clear(rect, setting.Obstacles)) return std::nullopt;
             rects.push_back(rect);
             x += widths[i] + gap;
@@ -233,7 +240,8 @@ std::optional<std::vector<QRectF>> Flow(const QStringList& names, const QFont& f
 }
 
 // The flow that comes nearest the target, trying tops down the place.
-std::optional<std::vector<QRectF>> Fit(const QStringList& names, const QFont& font, int perRow, const Setting& setting) {
+std::optional<std::vector<QRectF>> Fit(const QStringList& names, const QFont& font, int perRow,
+                                       const Setting& setting) {
     const QFontMetricsF metrics(font);
     const QRectF bounds = setting.Outline.boundingRect();
     std::optional<std::vector<QRectF>> best;
@@ -275,7 +283,9 @@ std::optional<std::vector<QRectF>> Fit(const QStringList& names, const QFont& fo
     }
     // Rows set against one side line up with the row that had to move furthest.
     double edge = setting.Align & Qt::AlignLeft ? best->front().left() : best->front().right();
-    for (const QRectF& r : *best) edge = setting.Align & Qt::AlignLeft ? std::min(edge, r.left()) : std::max(edge, r.right());
+    for (const QRectF& r : *best) {
+        edge = setting.Align & Qt::AlignLeft ? std::min(edge, r.left()) : std::max(edge, r.right());
+    }
     if (auto aligned = Flow(names, font, perRow, setting, best->front().top(), edge)) return aligned;
     return best;
 }
@@ -294,7 +304,8 @@ struct PlaceRules {
 
 QRectF NumberSize(const QString& text, const QFont& font) {
     // Whole pixels, measured as a label measures its text.
-    const QRect bounds = QFontMetrics(font).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text);
+    const QRect bounds =
+        QFontMetrics(font).boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft | Qt::AlignTop, text);
     return QRectF(0, 0, bounds.width(), bounds.height());
 }
 
@@ -359,7 +370,8 @@ PlaceRules RulesOf(ChartStyle style, int place, const QRectF& area, const QStrin
                 double farthest = -1;
                 for (qsizetype i = 0; i < 3; ++i) {
                     const QPointF a = outline[(i + 1) % 3] - outline[i], b = outline[(i + 2) % 3] - outline[i];
-                    const double cosine = (a.x() * b.x() + a.y() * b.y()) / (std::hypot(a.x(), a.y()) * std::hypot(b.x(), b.y()));
+                    const double cosine =
+                        (a.x() * b.x() + a.y() * b.y()) / (std::hypot(a.x(), a.y()) * std::hypot(b.x(), b.y()));
                     if (std::abs(cosine) < 0.1) right = i;
                     const QPointF d = outline[i] - area.center();
                     if (d.x() * d.x() + d.y() * d.y() > farthest) {
@@ -382,12 +394,15 @@ void AddCaption(std::vector<ChartTextItem>& items, const QString& caption, Chart
                 const QRectF& lower, double scale, bool stacked) {
     // Long names shrink to the width they have.
     QFont captionFont = FontPx(kCaptionPx * scale, true);
-    while (captionFont.pixelSize() > 6 && QFontMetricsF(captionFont).horizontalAdvance(caption) > upper.width() - 12 * scale) {
+    const auto tooWide = [scale](const QFont& font, const QString& text, const QRectF& room) {
+        return font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(text) > room.width() - 12 * scale;
+    };
+    while (tooWide(captionFont, caption, upper)) {
         captionFont.setPixelSize(captionFont.pixelSize() - 1);
     }
     QFont styleFont = FontPx(kStylePx * scale);
     const QString styleName = StyleName(style);
-    while (styleFont.pixelSize() > 6 && QFontMetricsF(styleFont).horizontalAdvance(styleName) > lower.width() - 12 * scale) {
+    while (tooWide(styleFont, styleName, lower)) {
         styleFont.setPixelSize(styleFont.pixelSize() - 1);
     }
     ChartTextItem title;
@@ -544,8 +559,9 @@ std::vector<ChartTextItem> LayoutChart(ChartStyle style, const ChartPicture& pic
     switch (style) {
         case ChartStyle::South: {
             // The centre block's outline is included, as the window always measured it.
-            const QRectF centre(QPointF(Grid(area.left(), area.width(), 1, 4), Grid(area.top(), area.height(), 1, 4)),
-                                QPointF(Grid(area.left(), area.width(), 3, 4) + 1, Grid(area.top(), area.height(), 3, 4) + 1));
+            const QRectF centre(
+                QPointF(Grid(area.left(), area.width(), 1, 4), Grid(area.top(), area.height(), 1, 4)),
+                QPointF(Grid(area.left(), area.width(), 3, 4) + 1, Grid(area.top(), area.height(), 3, 4) + 1));
             const double half = std::floor(centre.height() / 2);
             const QRectF upper(centre.left(), centre.top(), centre.width(), half);
             const QRectF lower(centre.left(), std::floor((centre.top() + centre.bottom() - 1) / 2) + 4 * scale,

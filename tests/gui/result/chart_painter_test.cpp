@@ -168,7 +168,8 @@ private slots:
         const struct {
             const char* name;
             QRectF area;
-        } areas[] = {{"window", kWindowArea}, {"picture", QRectF(0, 0, 599, 599)}, {"page", QRectF(40, 60, 4000, 3000)}};
+        } areas[] = {
+            {"window", kWindowArea}, {"picture", QRectF(0, 0, 599, 599)}, {"page", QRectF(40, 60, 4000, 3000)}};
         for (const auto& s : styles) {
             for (const auto& c : charts) {
                 for (const auto& a : areas) {
@@ -284,6 +285,7 @@ private slots:
                     if (item.What == Kind::SignNumber) {
                         const int sign = style == ChartStyle::North ? (ascendant + item.Place) % 12 : item.Place;
                         QCOMPARE(item.Text, QString::number(sign + 1));
+                        QCOMPARE(marsline::gui::PlaceOfSign(style, sign, ascendant), item.Place);
                     }
                     if (item.What == Kind::Ascendant) {
                         QCOMPARE(item.Place, style == ChartStyle::North ? 0 : ascendant);
