@@ -23,6 +23,13 @@ std::vector<std::string> CellLines(const Reading& r, const SignCells& cells, int
 
 std::vector<std::string> CellLines(const Reading& r, int sign) { return CellLines(r, r.ChartCells, sign); }
 
+SignCells DivisionCells(const Reading& r, Division division) {
+    if (division == Division::D1) return r.ChartCells;
+    std::array<int, kBodyCount> signs{};
+    for (int slot = 0; slot < kBodyCount; ++slot) signs[slot] = DivisionSign(division, r.Longitude[slot]);
+    return PlaceInSigns(r.LagnaSign < 0 ? -1 : DivisionSign(division, r.Longitude[kAscendant]), signs);
+}
+
 std::string UniversalTimeText(const Instant& t) {
     const CivilDateTime& u = t.UniversalCivil;
     char text[64];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/reading.h"
+#include "vedic/divisions.h"
 
 namespace marsline {
 
@@ -13,6 +14,9 @@ std::string DisplayName(const Reading& r, int slot);
 // The lines of one sign's chart cell, as the window shows them: "Asc", then the bodies.
 std::vector<std::string> CellLines(const Reading& r, const SignCells& cells, int sign);
 std::vector<std::string> CellLines(const Reading& r, int sign);
+
+// Who stands in each sign of a divisional chart; the birth chart's own cells for D1.
+SignCells DivisionCells(const Reading& r, Division division);
 
 // "YYYY-MM-DD HH:MM" of the universal time of birth.
 std::string UniversalTimeText(const Instant& t);

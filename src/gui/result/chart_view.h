@@ -6,33 +6,42 @@
 #include <string>
 #include <vector>
 
-class QLabel;
+#include "gui/result/chart_painter.h"
 
 namespace marsline::gui {
 
-// The birth chart in the South Indian arrangement (picSouthRasi): twelve cells
-// round a 4 x 4 square, each fixed to one sign, with the occupants listed
-// downward from the top of the cell.
+// The chart of the result window (picSouthRasi), drawn by PaintChart: the birth
+// chart or a division, in any style, in colour or black on white. The South
+// Indian chart in colour is the default.
 class ChartView : public QWidget {
     Q_OBJECT
 public:
     explicit ChartView(QWidget* parent = nullptr);
 
-    // The lines of each cell, Aries..Pisces.
+    // The birth chart from the lines of each cell, Aries..Pisces, "Asc" first where it stands.
     void SetCells(const std::array<std::vector<std::string>, 12>& cells);
+    void SetPicture(const ChartPicture& picture);
+    void SetStyle(ChartStyle style);
+    void SetColour(bool colour);
 
-    // Row and column (0-based) of a sign's cell.
-    static QPoint CellOf(int sign);
-    QRect CellRect(int sign) const;
+    const ChartPicture& Picture() const { return picture_; }
+    ChartStyle Style() const { return style_; }
+    bool Colour() const { return colour_; }
 
-    QLabel* CellLabel(int sign) const { return lblPlanets_[sign]; }
+    // The lines shown for a sign, "Asc" first where it stands, joined by "\n".
+    QString CellText(int sign) const;
+    // Every text as drawn, in the widget's coordinates.
+    std::vector<ChartTextItem> Layout() const;
+    // The area the chart fills.
+    QRectF ChartArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::array<QLabel*, 12> lblPlanets_{};
-    std::array<QLabel*, 12> lblSouthPosition_{};
+    ChartPicture picture_;
+    ChartStyle style_ = ChartStyle::South;
+    bool colour_ = true;
 };
 
 }  // namespace marsline::gui

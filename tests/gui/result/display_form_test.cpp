@@ -11,6 +11,7 @@
 
 using marsline::BirthData;
 using marsline::Reading;
+using marsline::gui::ChartTextItem;
 using marsline::gui::ChartView;
 using marsline::gui::DisplayForm;
 
@@ -168,15 +169,25 @@ private slots:
         cells[sign] = {"Asc", "Shani (R) ", "Rahu"};
         chart->SetCells(cells);
 
-        QLabel* occupants = chart->CellLabel(sign);
-        QCOMPARE(occupants->text(), QStringLiteral("Asc\nShani (R) \nRahu"));
-        QVERIFY(expected.contains(occupants->geometry().topLeft()));
-        const auto* number = chart->findChild<QLabel*>(QStringLiteral("lblSouthPosition%1").arg(sign));
-        QCOMPARE(number->text(), QString::number(sign + 1));
-        QVERIFY(expected.contains(number->geometry()));
+        QCOMPARE(chart->CellText(sign), QStringLiteral("Asc\nShani (R)\nRahu"));
+        QStringList shown;
+        std::vector<QRectF> lines;
+        for (const auto& item : chart->Layout()) {
+            if (item.What == ChartTextItem::Kind::SignNumber && item.Sign == sign) {
+                QCOMPARE(item.Text, QString::number(sign + 1));
+                QVERIFY(QRectF(expected).contains(item.Rect));
+            }
+            if (item.What != ChartTextItem::Kind::Occupant && item.What != ChartTextItem::Kind::Ascendant) continue;
+            QCOMPARE(item.Sign, sign);
+            QVERIFY(QRectF(expected).contains(item.Rect));
+            shown << item.Text;
+            lines.push_back(item.Rect);
+        }
+        QCOMPARE(shown, QStringList({"Asc", "Shani (R)", "Rahu"}));
         // Three lines grow downward from the top of the cell.
-        QVERIFY(occupants->height() >= 3 * occupants->fontMetrics().lineSpacing());
-        QVERIFY(occupants->geometry().top() < expected.top() + occupants->fontMetrics().lineSpacing());
+        const QFontMetrics metrics(chart->Layout().front().Font);
+        QVERIFY(lines[0].top() < expected.top() + metrics.lineSpacing());
+        QVERIFY(lines[1].top() > lines[0].top() && lines[2].top() > lines[1].top());
     }
 
     void newCellsReplaceOldOnes() {
@@ -185,7 +196,8 @@ private slots:
         cells[3] = {"Surya", "Chandra"};
         chart->SetCells(cells);
         chart->SetCells({});
-        for (int sign = 0; sign < 12; ++sign) QCOMPARE(chart->CellLabel(sign)->text(), QString());
+        for (int sign = 0; sign < 12; ++sign) QCOMPARE(chart->CellText(sign), QString());
+        for (const auto& item : chart->Layout()) QVERIFY(item.What != ChartTextItem::Kind::Occupant);
     }
 
 private:

@@ -78,9 +78,8 @@ private slots:
         }
         const QStringList cells = {"", "Asc\nRahu", "Mangala", "Surya\nChandra\nBudha\nShukra\nShani", "", "",
                                    "Guru", "Ketu", "", "", "", ""};
-        for (int sign = 0; sign < 12; ++sign) {
-            QCOMPARE(Text(display, QStringLiteral("lblPlanets%1").arg(sign)), cells[sign]);
-        }
+        const auto* chart = display->findChild<marsline::gui::ChartView*>();
+        for (int sign = 0; sign < 12; ++sign) QCOMPARE(chart->CellText(sign), cells[sign]);
         QCOMPARE(Text(display, "lblResult0"), QStringLiteral("Position of Mars from Lagna is 2"));
         QCOMPARE(Text(display, "lblResult3"), QStringLiteral("Position of Mars from Chandra is 12"));
         QCOMPARE(Text(display, "lblResult5"), QStringLiteral("The person is Non Manglik"));
