@@ -19,8 +19,9 @@ struct SaveResult {
 
 struct SaveOptions {
     bool Force = false;  // replace a target that is read-only
-    // Write through an unnamed temporary where the filesystem has one; off only
-    // to exercise the named fallback.
+    // Write through an unnamed temporary where the filesystem has one, so that a
+    // killed save leaves nothing behind; the named fallback (filesystems without
+    // O_TMPFILE) leaves its temporary when killed. Off only to test the fallback.
     bool UnnamedTemporary = true;
 };
 
