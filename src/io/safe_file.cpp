@@ -31,7 +31,7 @@ public:
         if (fd_ >= 0) ::close(fd_);
     }
     int Get() const { return fd_; }
-    bool Open() const { return fd_ >= 0; }
+    bool IsOpen() const { return fd_ >= 0; }
     int Close() {
         const int fd = fd_;
         fd_ = -1;
@@ -98,7 +98,7 @@ int ResolveTarget(const std::string& path, Target& target) {
         if (hop == kMaxLinkHops) return ELOOP;
         std::string link;
         if (const int error = ReadLink(current, link)) return error;
-        const bool fromHere = link.front() == '/' || current.find('/') == std::string::npos;
+        const bool fromHere = (!link.empty() && link.front() == '/') || current.find('/') == std::string::npos;
         current = fromHere ? link : FolderOf(current) + "/" + link;
     }
 }
@@ -198,7 +198,7 @@ int LinkUnnamed(int file, int folder, const std::string& name, std::string& temp
 // before the last two calls leaves nothing in the folder.
 int ReplaceThroughUnnamed(int folder, const std::string& name, std::string_view bytes, const Target& target) {
     Fd file(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644));
-    if (!file.Open()) return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? kNoUnnamedFile : errno;
+    if (!file.IsOpen()) return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? kNoUnnamedFile : errno;
     if (const int error = FillAndSync(file.Get(), bytes, target)) return error;
     std::string temporary;
     if (const int error = LinkUnnamed(file.Get(), folder, name, temporary)) return error;
@@ -264,7 +264,7 @@ SaveResult SaveFileSafely(const std::string& path, std::string_view bytes, const
     if (name.empty()) return SaveFailed(EISDIR);  // "folder/" that does not exist yet
 
     Fd folder(::open(FolderOf(target.Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.Open()) return SaveFailed(errno);
+    if (!folder.IsOpen()) return SaveFailed(errno);
 
     IgnoreFileSizeSignal();
     int error = options.UnnamedTemporary ? ReplaceThroughUnnamed(folder.Get(), name, bytes, target) : kNoUnnamedFile;
@@ -281,7 +281,7 @@ ReadResult ReadInputFile(const std::string& path, size_t limit) {
     if (::stat(path.c_str(), &st) == 0 && NeitherFileNorPipe(st.st_mode)) return NotRegular(path);
 
     Fd file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.Open()) return {ReadStatus::CannotOpen, {}, Reason(errno)};
+    if (!file.IsOpen()) return {ReadStatus::CannotOpen, {}, Reason(errno)};
     if (::fstat(file.Get(), &st) != 0) return {ReadStatus::Failed, {}, Reason(errno)};
     if (NeitherFileNorPipe(st.st_mode)) return NotRegular(path);
 
