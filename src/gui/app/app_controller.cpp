@@ -8,7 +8,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QStandardPaths>
 
 #include "gui/app/about_box.h"
@@ -16,6 +16,8 @@
 #include "gui/common/desktop_seam.h"
 #include "gui/result/frame_window.h"
 #include "entry/birth_data_file.h"
+#include "io/birth_file.h"
+#include "io/safe_file.h"
 #include "model/calculation.h"
 #include "gui/entry/main_form.h"
 #include "gui/result/display_form.h"
@@ -30,20 +32,17 @@ namespace {
 
 const QString kReadingFilter = QStringLiteral("Marsline (*.kvh)");
 
-// Writes through a temporary file, so a failed write leaves any earlier file
-// as it was. write answers the reason it failed, or an empty string; so does this.
-QString WriteAtomically(const QString& path, const std::function<QString(QSaveFile&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    QString reason = write(file);
-    // commit() does not report data that a full disk refused while flushing.
-    if (reason.isEmpty() && !file.flush()) reason = file.errorString();
-    if (!reason.isEmpty()) {
-        file.cancelWriting();
-        return reason;
+// Through the one safe save: a read-only file is replaced only when the user says so.
+// Answers the reason it failed, or an empty string (also when the user declined).
+QString SaveBytes(QWidget* parent, const QString& path, std::string_view bytes) {
+    SaveResult saved = SaveFileSafely(Std(path), bytes);
+    if (saved.Status == SaveStatus::ReadOnly) {
+        if (!Desktop().Confirm(parent, Qs(saved.Message) + QStringLiteral(". Replace it anyway?"))) return {};
+        SaveOptions force;
+        force.Force = true;
+        saved = SaveFileSafely(Std(path), bytes, force);
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return saved.Ok() ? QString() : Qs(saved.Message);
 }
 
 void ReportSaveFailure(QWidget* parent, const QString& reason) {
@@ -139,12 +138,7 @@ void AppController::SaveReading() {
     if (path.isEmpty()) return;
     lastSavedPath_ = path;
 
-    const std::string bytes = WriteBirthDataFile(birth_);
-    const QString failure = WriteAtomically(path, [&bytes](QSaveFile& file) {
-        const bool written =
-            file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
-        return written ? QString() : file.errorString();
-    });
+    const QString failure = SaveBytes(frame_, path, WriteBirthDataFile(birth_));
     if (!failure.isEmpty()) ReportSaveFailure(frame_, failure);
 }
 
@@ -155,16 +149,17 @@ void AppController::OpenSavedReading() {
     options.DefaultSuffix = QStringLiteral("kvh");
     const QString path = Desktop().ChooseOpenFile(form_.get(), options);
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!path.endsWith(QLatin1String("kvh"), Qt::CaseSensitive) || !file.open(QIODevice::ReadOnly)) {
+    if (!path.endsWith(QLatin1String("kvh"), Qt::CaseSensitive)) {
         Desktop().ShowMessage(form_.get(), QStringLiteral("Please Check The File."), MessageIcon::Error);
         return;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-
     EntryFields fields = form_->Fields();
-    ApplyBirthDataFileLines(ReadBirthDataFileLines(std::string_view(bytes.constData(), bytes.size())), fields);
+    const LoadResult loaded = LoadBirthFile(Std(path), fields);
+    if (!loaded.Ok()) {
+        Desktop().ShowMessage(form_.get(), QStringLiteral("Please Check The File.\n") + Qs(loaded.Message),
+                              MessageIcon::Error);
+        return;
+    }
     form_->SetFields(fields);
     Calculate();
 }
@@ -197,11 +192,16 @@ void AppController::SaveWindowImageAsJpeg(const QImage& picture, const QString& 
         Desktop().ShowMessage(frame_, Qs(target.Message), MessageIcon::Error, Qs(target.Title));
         return;
     }
-    const QString failure = WriteAtomically(Qs(target.Path), [&picture](QSaveFile& file) {
-        QImageWriter writer(&file, "jpeg");
-        writer.setQuality(100);
-        return writer.write(picture) ? QString() : writer.errorString();
-    });
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(100);
+    if (!writer.write(picture)) {
+        ReportSaveFailure(frame_, writer.errorString());
+        return;
+    }
+    const QString failure = SaveBytes(frame_, Qs(target.Path), std::string_view(jpeg.constData(), size_t(jpeg.size())));
     if (!failure.isEmpty()) ReportSaveFailure(frame_, failure);
 }
 

@@ -10,6 +10,7 @@ class QImage;
 #include <memory>
 
 #include "model/birth_data.h"
+#include "gui/result/chart_painter.h"
 #include "model/reading.h"
 
 namespace marsline::gui {
@@ -28,6 +29,8 @@ public:
 
     MainForm& EntryForm() const { return *form_; }
     CommandActions& Actions() const { return *actions_; }
+    // The chart style, colour and division the window, the picture, print and the report show.
+    const ChartChoice& Chart() const { return chartChoice_; }
     FrameWindow* Frame() const;
     const BirthData& Birth() const { return birth_; }
     const Reading& CurrentReading() const { return reading_; }
@@ -62,6 +65,7 @@ private:
     BirthData birth_;
     // One reading for the run: a step that finds nothing leaves the last value.
     Reading reading_;
+    ChartChoice chartChoice_;
     std::function<void()> quit_;
     QString lastSavedPath_;
     QString defaultImageFolder_;

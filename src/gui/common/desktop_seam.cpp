@@ -62,4 +62,10 @@ void SystemDesktop::OpenUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
 }
 
+bool SystemDesktop::Confirm(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, Caption(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace marsline::gui

@@ -36,6 +36,9 @@ public:
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 
     virtual void OpenUrl(const QUrl& url) = 0;
+
+    // A question with Yes and No; true for Yes.
+    virtual bool Confirm(QWidget* parent, const QString& text) = 0;
 };
 
 // The seam in use; the system implementation unless a test installed another.
@@ -51,6 +54,7 @@ public:
     QString ChooseOpenFile(QWidget* parent, const FileDialogOptions& options) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void OpenUrl(const QUrl& url) override;
+    bool Confirm(QWidget* parent, const QString& text) override;
 };
 
 }  // namespace marsline::gui

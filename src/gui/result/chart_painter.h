@@ -20,6 +20,13 @@ namespace marsline::gui {
 enum class ChartStyle { South, North, East };
 
 // What a chart shows, whatever its style.
+// What the user chose to see: the style, colour or black on white, and the division.
+struct ChartChoice {
+    ChartStyle Style = ChartStyle::South;
+    bool Colour = true;
+    Division Shown = Division::D1;
+};
+
 struct ChartPicture {
     std::array<QStringList, 12> Occupants;  // by sign, Aries first: names as displayed ("Budha (R)")
     int AscendantSign = 0;                  // 0..11; -1 for an empty chart with no Lagna to mark

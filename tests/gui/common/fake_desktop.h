@@ -46,12 +46,18 @@ public:
         return printerAccepted;
     }
     void OpenUrl(const QUrl& url) override { urls.append(url); }
+    bool Confirm(QWidget*, const QString& text) override {
+        questions.append(text);
+        return confirmAnswer;
+    }
 
     QString LastMessage() const { return messages.isEmpty() ? QString() : messages.constLast().Text; }
 
     QList<Message> messages;
     QList<Dialog> dialogs;
     QList<QUrl> urls;
+    QStringList questions;
+    bool confirmAnswer = false;
     QPointer<QWidget> focusThief;
     QString saveAnswer, openAnswer;
     int printerDialogs = 0;
