@@ -16,6 +16,7 @@
 
 #include "base/stored_text.h"
 #include "base/text.h"
+#include "entry/validation.h"
 
 namespace marsline {
 
@@ -42,13 +43,14 @@ std::optional<int> RowFrom(std::optional<double> value, int rows) {
     return static_cast<int>(row);
 }
 
-void SelectRowByText(std::string_view line, int rows, std::string (*rowText)(int), int& selected) {
+bool SelectRowByText(std::string_view line, int rows, std::string (*rowText)(int), int& selected) {
     for (int row = 0; row < rows; ++row) {
         if (rowText(row) == line) {
             selected = row;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace
@@ -104,28 +106,51 @@ bool ReadsAsTrue(std::string_view value) {
     return number && *number != 0;
 }
 
-void ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, EntryFields& form) {
+int ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, EntryFields& form) {
+    // What counts is whether a line holds a value of its kind; every line is still
+    // applied as the program always applied it.
+    int applied = 0;
+    const auto count = [&applied](bool ok) { applied += ok ? 1 : 0; };
+    const auto letters = [](const std::string& t) { return !Trim(t).empty() && OnlyLetters(t); };
+    const auto digits = [](const std::string& t) { return !t.empty() && AllDigits(t); };
+    const auto truth = [](const std::string& t) {
+        std::string v = Trim(t);
+        for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return v == "true" || v == "false" || ReadNumber(v).has_value();
+    };
+
     form.Name = lines[0];
+    count(letters(lines[0]));
     if (auto month = ReadNumber(lines[1])) {
-        if (auto row = RowFrom(*month - 1, kMonthRows)) form.MonthRow = *row;
+        if (auto row = RowFrom(*month - 1, kMonthRows)) {
+            form.MonthRow = *row;
+            count(true);
+        }
     }
-    SelectRowByText(lines[2], kDayRows, DayRowText, form.DayRow);
-    SelectRowByText(lines[3], kYearRows, YearRowText, form.YearRow);
-    SelectRowByText(lines[4], kHourRows, HourRowText, form.HourRow);
-    SelectRowByText(lines[5], kMinuteRows, MinuteRowText, form.MinuteRow);
-    if (auto row = RowFrom(ReadNumber(lines[6]), 71)) form.ZoneRow = *row;
+    count(SelectRowByText(lines[2], kDayRows, DayRowText, form.DayRow));
+    count(SelectRowByText(lines[3], kYearRows, YearRowText, form.YearRow));
+    count(SelectRowByText(lines[4], kHourRows, HourRowText, form.HourRow));
+    count(SelectRowByText(lines[5], kMinuteRows, MinuteRowText, form.MinuteRow));
+    if (auto row = RowFrom(ReadNumber(lines[6]), 71)) {
+        form.ZoneRow = *row;
+        count(true);
+    }
     form.LonDeg = lines[7];
     form.LonMin = lines[8];
     form.LatDeg = lines[9];
     form.LatMin = lines[10];
+    for (int i = 7; i <= 10; ++i) count(digits(lines[i]));
     form.East = ReadsAsTrue(lines[11]);
     form.West = !form.East;
     form.South = ReadsAsTrue(lines[12]);
     form.North = !form.South;
     form.DaylightSaving = ReadsAsTrue(lines[13]);
+    for (int i = 11; i <= 13; ++i) count(truth(lines[i]));
     form.City = lines[14];
     form.State = lines[15];
     form.Country = lines[16];
+    for (int i = 14; i <= 16; ++i) count(letters(lines[i]));
+    return applied;
 }
 
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -20,7 +20,8 @@ std::string WriteBirthDataFile(const BirthData& b);
 std::array<std::string, kFileLines> ReadBirthDataFileLines(std::string_view bytes);
 
 // Sets the entry form from decoded lines; a line that cannot be applied leaves its control.
-void ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, EntryFields& form);
+// Answers how many lines held a value of their kind: none means no birth-data file.
+int ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, EntryFields& form);
 
 // True, a non-zero number; anything else is false.
 bool ReadsAsTrue(std::string_view value);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "entry/entry_fields.h"
 
@@ -39,5 +40,8 @@ struct KeyRejection {
 
 // Whether a typed character code passes the box's filter; the rejection to show otherwise.
 std::optional<KeyRejection> FilterKey(KeyFilterKind kind, int characterCode);
+
+// True when every character is one the name boxes let through: A-Z, a-z and space.
+bool OnlyLetters(std::string_view text);
 
 }  // namespace marsline
