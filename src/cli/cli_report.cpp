@@ -21,44 +21,8 @@ std::string UniversalTimeText(const BirthData& b) {
     return text;
 }
 
-namespace {
 std::string UtcOffsetText(const BirthData& b, const EntrySource& source) {
     return FormatOffsetHHMM(ZoneRowOffset(source.ZoneRow, b.IsDaylightSaving));
-}
-}  // namespace
-
-nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const EntrySource& source) {
-    nlohmann::ordered_json j;
-    if (!source.File.empty()) j["file"] = source.File;
-    j["name"] = b.Name;
-    j["ayanamsa"] = r.AyanamsaText;
-    j["lagna"] = r.AscendantText;
-    j["rashi"] = r.MoonRashiName;
-    j["nakshatra"] = r.MoonNakshatraName;
-    j["pada"] = r.NakshatraPada;
-    j["lord"] = r.NakshatraLord;
-    nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
-    for (int i = 0; i < kBodyCount; ++i) {
-        const bool retrograde = i >= kMercury && i <= kSaturn && r.RetrogradeFlag[i - kMercury];
-        bodies.push_back({{"body", kEnglishBodyNames[i]},
-                          {"name", kSanskritBodyNames[i]},
-                          {"position", r.PlanetPosText[i]},
-                          {"longitude", r.Longitude[i]},
-                          {"retrograde", retrograde}});
-    }
-    j["bodies"] = bodies;
-    nlohmann::ordered_json chart = nlohmann::ordered_json::array();
-    for (const std::string& cell : r.ChartCells) chart.push_back(CellLines(cell));
-    j["chart"] = chart;
-    j["lagna_result"] = {r.ManglikLines[0], r.ManglikLines[1], r.ManglikLines[2]};
-    j["moon_result"] = {r.ManglikLines[3], r.ManglikLines[4], r.ManglikLines[5]};
-    j["details"] = FillPersonalDetails(b);
-    j["universal_time"] = UniversalTimeText(b);
-    j["zone_row"] = source.ZoneRow;
-    j["dst"] = b.IsDaylightSaving;
-    if (!source.TimeZone.empty()) j["time_zone"] = source.TimeZone;
-    j["utc_offset"] = UtcOffsetText(b, source);
-    return j;
 }
 
 namespace {

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "entry/birth_data.h"
 #include "entry/reading.h"
 
@@ -16,9 +14,6 @@ struct EntrySource {
     std::string TimeZone;  // the IANA name, when an atlas place was used
 };
 
-// One reading as a JSON object.
-nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const EntrySource& source);
-
 // The readable report: the content of the result window as text.
 std::string ReadingReport(const BirthData& b, const Reading& r, const EntrySource& source);
 
@@ -27,5 +22,8 @@ std::string ChartGrid(const Reading& r);
 
 // "YYYY-MM-DD HH:MM" of the instant computed.
 std::string UniversalTimeText(const BirthData& b);
+
+// The offset from universal time applied, "+05:30".
+std::string UtcOffsetText(const BirthData& b, const EntrySource& source);
 
 }  // namespace marsline

@@ -1,0 +1,235 @@
+#include "cli/json_writer.h"
+
+#include <rapidjson/allocators.h>
+#include <rapidjson/writer.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "entry/chart_cells.h"
+#include "report/report_text.h"
+#include "vedic/planets.h"
+
+namespace marsline {
+
+namespace {
+
+// The writer's output: the caller's string, grown in place.
+struct StringSink {
+    using Ch = char;
+    std::string& text;
+    void Put(char c) { text.push_back(c); }
+    void Flush() {}
+};
+
+// Found by the writer through argument-dependent lookup: one reservation per value.
+inline void PutReserve(StringSink& sink, size_t count) { sink.text.reserve(sink.text.size() + count); }
+
+// Length of the valid UTF-8 sequence at text[at], or 0 when it is broken; then
+// `broken` is the length of its maximal invalid part (at least one byte), which
+// becomes one U+FFFD.
+size_t Utf8SequenceAt(std::string_view text, size_t at, size_t& broken) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // overlong
+        if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;   // overlong
+        if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+    } else {
+        broken = 1;
+        return 0;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        const bool fits = at + i < text.size() && byte(at + i) >= (i == 1 ? low : 0x80) &&
+                          byte(at + i) <= (i == 1 ? high : 0xBF);
+        if (!fits) {
+            broken = i;
+            return 0;
+        }
+    }
+    return length;
+}
+
+// True when the writer's own escaping spells text as the old output did: valid
+// UTF-8 and no control character that needs a \u escape (whose hex digits the
+// writer spells in capitals).
+bool WriterSpellsAlike(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x20 && c < 0x80) {
+            ++at;
+        } else if (c < 0x20) {
+            if (c != '\b' && c != '\t' && c != '\n' && c != '\f' && c != '\r') return false;
+            ++at;
+        } else {
+            size_t broken = 0;
+            const size_t length = Utf8SequenceAt(text, at, broken);
+            if (length == 0) return false;
+            at += length;
+        }
+    }
+    return true;
+}
+
+class ReadingWriter {
+public:
+    explicit ReadingWriter(std::string& out) : sink_{out}, stack_(stackMemory_, sizeof stackMemory_), w_(sink_, &stack_, 4) {}
+
+    void Write(const BirthData& b, const Reading& r, const EntrySource& source) {
+        w_.StartObject();
+        if (!source.File.empty()) Field("file", source.File);
+        Field("name", b.Name);
+        Field("ayanamsa", r.AyanamsaText);
+        Field("lagna", r.AscendantText);
+        Field("rashi", r.MoonRashiName);
+        Field("nakshatra", r.MoonNakshatraName);
+        Field("pada", r.NakshatraPada);
+        Field("lord", r.NakshatraLord);
+        Key("bodies");
+        w_.StartArray();
+        for (int i = 0; i < kBodyCount; ++i) {
+            const bool retrograde = i >= kMercury && i <= kSaturn && r.RetrogradeFlag[i - kMercury];
+            w_.StartObject();
+            Field("body", kEnglishBodyNames[i]);
+            Field("name", kSanskritBodyNames[i]);
+            Field("position", r.PlanetPosText[i]);
+            Key("longitude");
+            Number(r.Longitude[i]);
+            Key("retrograde");
+            w_.Bool(retrograde);
+            w_.EndObject();
+        }
+        w_.EndArray();
+        Key("chart");
+        w_.StartArray();
+        for (const std::string& cell : r.ChartCells) Cell(cell);
+        w_.EndArray();
+        Key("lagna_result");
+        Strings(r.ManglikLines.data(), 3);
+        Key("moon_result");
+        Strings(r.ManglikLines.data() + 3, 3);
+        const std::array<std::string, 8> details = FillPersonalDetails(b);
+        Key("details");
+        Strings(details.data(), details.size());
+        Field("universal_time", UniversalTimeText(b));
+        Key("zone_row");
+        w_.Int(source.ZoneRow);
+        Key("dst");
+        w_.Bool(b.IsDaylightSaving);
+        if (!source.TimeZone.empty()) Field("time_zone", source.TimeZone);
+        Field("utc_offset", UtcOffsetText(b, source));
+        w_.EndObject();
+        sink_.text.push_back('\n');
+    }
+
+private:
+    using Allocator = rapidjson::MemoryPoolAllocator<>;
+
+    void Key(std::string_view key) { w_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size())); }
+
+    void String(std::string_view text) {
+        if (WriterSpellsAlike(text)) {
+            w_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+        } else {
+            scratch_.clear();
+            AppendJsonString(scratch_, text);
+            w_.RawValue(scratch_.data(), scratch_.size(), rapidjson::kStringType);
+        }
+    }
+
+    void Field(std::string_view key, std::string_view text) {
+        Key(key);
+        String(text);
+    }
+
+    void Number(double value) {
+        // The writer has no spelling for NaN or infinity; JSON readers expect null.
+        if (std::isfinite(value)) {
+            w_.Double(value);
+        } else {
+            w_.Null();
+        }
+    }
+
+    void Strings(const std::string* texts, size_t count) {
+        w_.StartArray();
+        for (size_t i = 0; i < count; ++i) String(texts[i]);
+        w_.EndArray();
+    }
+
+    // The lines of one chart cell, as CellLines splits them.
+    void Cell(std::string_view cell) {
+        w_.StartArray();
+        const std::string_view lineBreak = kCellLineBreak;
+        for (size_t from = 0; !cell.empty();) {
+            const size_t at = cell.find(lineBreak, from);
+            String(cell.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+            if (at == std::string_view::npos) break;
+            from = at + lineBreak.size();
+        }
+        w_.EndArray();
+    }
+
+    StringSink sink_;
+    // The writer's nesting stack lives here, so writing a line allocates nothing of its own.
+    alignas(std::max_align_t) char stackMemory_[512];
+    Allocator stack_;
+    rapidjson::Writer<StringSink, rapidjson::UTF8<>, rapidjson::UTF8<>, Allocator> w_;
+    std::string scratch_;
+};
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) {
+            size_t broken = 0;
+            const size_t length = Utf8SequenceAt(text, at, broken);
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+                at += broken;
+            } else {
+                out.append(text, at, length);
+                at += length;
+            }
+            continue;
+        }
+        ++at;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out.push_back(kHex[c >> 4]);
+                    out.push_back(kHex[c & 15]);
+                } else {
+                    out.push_back(static_cast<char>(c));
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+void WriteReadingJson(std::string& out, const BirthData& b, const Reading& r, const EntrySource& source) {
+    ReadingWriter(out).Write(b, r, source);
+}
+
+}  // namespace marsline
