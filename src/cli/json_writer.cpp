@@ -3,6 +3,7 @@
 #include <rapidjson/allocators.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -14,16 +15,36 @@ namespace marsline {
 
 namespace {
 
-// The writer's output: the caller's string, grown in place.
-struct StringSink {
+// The writer's output: the caller's string, written through a cursor. The string
+// is lengthened ahead of the writing (a chunk at a time, so a large buffer is not
+// cleared for each line) and cut to what was written by Finish.
+class StringSink {
+public:
     using Ch = char;
-    std::string& text;
-    void Put(char c) { text.push_back(c); }
+
+    explicit StringSink(std::string& text) : text_(text), used_(text.size()) {}
+
+    void Reserve(size_t count) {
+        if (text_.size() - used_ >= count) return;
+        constexpr size_t kChunk = 4096;
+        text_.resize(std::max(used_ + count, std::min(text_.capacity(), used_ + kChunk)));
+    }
+    void PutUnsafe(char c) { text_[used_++] = c; }
+    void Put(char c) {
+        Reserve(1);
+        PutUnsafe(c);
+    }
     void Flush() {}
+    void Finish() { text_.resize(used_); }
+
+private:
+    std::string& text_;
+    size_t used_;
 };
 
-// Found by the writer through argument-dependent lookup: one reservation per value.
-inline void PutReserve(StringSink& sink, size_t count) { sink.text.reserve(sink.text.size() + count); }
+// Found by the writer through argument-dependent lookup.
+inline void PutReserve(StringSink& sink, size_t count) { sink.Reserve(count); }
+inline void PutUnsafe(StringSink& sink, char c) { sink.PutUnsafe(c); }
 
 // Length of the valid UTF-8 sequence at text[at], or 0 when it is broken; then
 // `broken` is the length of its maximal invalid part (at least one byte), which
@@ -82,7 +103,7 @@ bool WriterSpellsAlike(std::string_view text) {
 
 class ReadingWriter {
 public:
-    explicit ReadingWriter(std::string& out) : sink_{out}, stack_(stackMemory_, sizeof stackMemory_), w_(sink_, &stack_, 4) {}
+    explicit ReadingWriter(std::string& out) : sink_(out), stack_(stackMemory_, sizeof stackMemory_), w_(sink_, &stack_, 4) {}
 
     void Write(const BirthData& b, const Reading& r, const EntrySource& source) {
         w_.StartObject();
@@ -128,7 +149,8 @@ public:
         if (!source.TimeZone.empty()) Field("time_zone", source.TimeZone);
         Field("utc_offset", UtcOffsetText(b, source));
         w_.EndObject();
-        sink_.text.push_back('\n');
+        sink_.Put('\n');
+        sink_.Finish();
     }
 
 private:
