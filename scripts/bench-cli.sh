@@ -11,7 +11,7 @@
 # best of R runs (default 3) is reported.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cli=$PWD/build/src/marsline-cli
+cli=${MARSLINE_CLI:-$PWD/build/src/marsline-cli}  # another build to compare: MARSLINE_CLI=path
 
 # make_births DIR COUNT: 1.kvh .. COUNT.kvh; north and south, east and west, some
 # with daylight saving, every zone row, hours 0 to 24.

@@ -216,21 +216,11 @@ public:
 
     int Files(const std::vector<std::string>& files, int jobs) {
         int status = kOk;
-        if (jobs <= 1 || files.size() <= 1) {
-            std::string bytes;
-            Outcome outcome;
-            for (const std::string& path : files) {
-                File(path, bytes, outcome);
-                status = std::max(status, Emit(outcome));
-            }
-        } else {
-            const int threads = static_cast<int>(std::min<size_t>(static_cast<size_t>(jobs), files.size()));
-            const auto make = [this, &files, bytes = std::string()](size_t i, Outcome& outcome) mutable {
-                File(files[i], bytes, outcome);
-            };
-            ForEachInOrder<Outcome>(files.size(), threads, 4 * static_cast<size_t>(threads), make,
-                                    [&](size_t, const Outcome& outcome) { status = std::max(status, Emit(outcome)); });
-        }
+        const auto make = [this, &files, bytes = std::string()](size_t i, Outcome& outcome) mutable {
+            File(files[i], bytes, outcome);
+        };
+        ForEachInOrder<Outcome>(files.size(), jobs, 4 * static_cast<size_t>(jobs), make,
+                                [&](size_t, const Outcome& outcome) { status = std::max(status, Emit(outcome)); });
         Flush();
         return status;
     }

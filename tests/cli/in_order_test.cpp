@@ -31,7 +31,7 @@ TEST(ForEachInOrder, TakesEveryItemInOrderWithinTheWindow) {
         int threads;
         size_t window;
     };
-    for (const Row& row : {Row{200, 3, 5}, Row{50, 2, 1}, Row{3, 8, 32}, Row{1, 1, 4}, Row{0, 2, 8}}) {
+    for (const Row& row : {Row{200, 3, 5}, Row{50, 2, 1}, Row{3, 8, 32}, Row{30, 1, 4}, Row{0, 2, 8}}) {
         SCOPED_TRACE(std::to_string(row.count) + " items, " + std::to_string(row.threads) + " threads");
         std::atomic<size_t> started{0};
         size_t taken = 0;
