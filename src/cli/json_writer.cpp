@@ -25,9 +25,7 @@ public:
     explicit StringSink(std::string& text) : text_(text), used_(text.size()) {}
 
     void Reserve(size_t count) {
-        if (text_.size() - used_ >= count) return;
-        constexpr size_t kChunk = 4096;
-        text_.resize(std::max(used_ + count, std::min(text_.capacity(), used_ + kChunk)));
+        if (text_.size() - used_ < count) Grow(count);
     }
     void PutUnsafe(char c) { text_[used_++] = c; }
     void Put(char c) {
@@ -38,6 +36,11 @@ public:
     void Finish() { text_.resize(used_); }
 
 private:
+    [[gnu::noinline]] void Grow(size_t count) {
+        constexpr size_t kChunk = 4096;
+        text_.resize(std::max(used_ + count, std::min(text_.capacity(), used_ + kChunk)));
+    }
+
     std::string& text_;
     size_t used_;
 };
