@@ -2,13 +2,17 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <ostream>
 #include <regex>
+#include <thread>
 
 #include "atlas/atlas_entry.h"
 #include "base/version.h"
 #include "cli/cli_report.h"
+#include "cli/in_order.h"
+#include "cli/json_writer.h"
 #include "entry/birth_data_file.h"
 #include "model/calculation.h"
 #include "model/time_zones.h"
@@ -27,6 +31,7 @@ struct Options {
     std::optional<std::string> name, date, time, lat, lon, city, state, country, save, place;
     std::optional<int> zone;
     bool dst = false;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
     bool AnyBirthFlag() const {
         return name || date || time || zone || lat || lon || city || state || country || dst || place;
@@ -128,53 +133,111 @@ std::string ApplyAtlasPlace(const std::string& text, bool chooseZone, EntryField
     return place.TimeZone;
 }
 
+// One entry's share of the output, made apart from the others so that files can
+// be worked on in parallel and still be written in the order given.
+struct Outcome {
+    int status = kOk;
+    bool reading = false;  // a reading was made
+    std::string out, err;
+    std::exception_ptr failure;
+};
+
 class Runner {
 public:
     Runner(const Options& o, std::ostream& out, std::ostream& err) : o_(o), out_(out), err_(err) {}
 
-    // Validates and calculates one entry; returns its status.
-    int Calculate(const EntryFields& form, const EntrySource& source) {
+    // Validates and calculates one entry.
+    void Calculate(const EntryFields& form, const EntrySource& source, Outcome& outcome) const {
         const std::string& file = source.File;
         if (auto failure = ValidateInput(form, true)) {
-            err_ << (file.empty() ? "marsline-cli" : file) << ": " << failure->Message << '\n';
-            return kInvalidEntry;
+            outcome.err.append(file.empty() ? "marsline-cli" : file).append(": ").append(failure->Message) += '\n';
+            outcome.status = kInvalidEntry;
+            return;
         }
         const BirthData b = CaptureBirthData(form);
-        Reading r;
+        Reading r;  // fresh for every entry: a step that cannot produce a field leaves it as it was
         RunCalculation(b, r);
+        outcome.reading = true;
         if (o_.json) {
-            out_ << ReadingJson(b, r, source).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+            WriteReadingJson(outcome.out, b, r, source);
         } else {
-            if (readings_++ > 0) out_ << '\n';
-            if (!file.empty()) out_ << "File: " << file << '\n';
-            out_ << ReadingReport(b, r, source);
+            if (!file.empty()) outcome.out.append("File: ").append(file) += '\n';
+            outcome.out += ReadingReport(b, r, source);
         }
         if (o_.save) {
             const FileResult saved = WriteFileAtomically(*o_.save, WriteBirthDataFile(b));
             if (!saved.Ok) {
-                err_ << "marsline-cli: cannot write " << *o_.save << ": " << saved.Error << '\n';
-                return kUsage;
+                outcome.err.append("marsline-cli: cannot write ").append(*o_.save).append(": ").append(saved.Error) +=
+                    '\n';
+                outcome.status = kUsage;
             }
         }
-        return kOk;
     }
 
-    int File(const std::string& path) {
-        std::string bytes;
-        const FileResult read = ReadWholeFile(path, bytes);
-        if (!read.Ok) {
-            err_ << "marsline-cli: cannot read " << path << ": " << read.Error << '\n';
-            return kUsage;
+    // Reads and calculates one file; bytes is scratch space.
+    void File(const std::string& path, std::string& bytes, Outcome& outcome) const {
+        outcome.status = kOk;
+        outcome.reading = false;
+        outcome.out.clear();
+        outcome.err.clear();
+        outcome.failure = nullptr;
+        try {
+            const FileResult read = ReadWholeFile(path, bytes);
+            if (!read.Ok) {
+                outcome.err.append("marsline-cli: cannot read ").append(path).append(": ").append(read.Error) += '\n';
+                outcome.status = kUsage;
+                return;
+            }
+            EntryFields form;  // a freshly loaded entry form
+            ApplyBirthDataFileLines(ReadBirthDataFileLines(bytes), form);
+            Calculate(form, {path, {}}, outcome);
+        } catch (...) {
+            outcome.failure = std::current_exception();
         }
-        EntryFields form;  // a freshly loaded entry form
-        ApplyBirthDataFileLines(ReadBirthDataFileLines(bytes), form);
-        return Calculate(form, {path, {}});
+    }
+
+    // Writes one outcome after those before it; returns its status.
+    int Emit(const Outcome& outcome) {
+        if (outcome.failure) {
+            Flush();
+            std::rethrow_exception(outcome.failure);
+        }
+        // The readable reports are set apart by a blank line.
+        if (outcome.reading && !o_.json && readings_++ > 0) buffer_ += '\n';
+        buffer_ += outcome.out;
+        if (buffer_.size() >= kFlushSize) Flush();
+        if (!outcome.err.empty()) {
+            // Messages stay next to the readings they follow, as on a terminal.
+            Flush();
+            out_.flush();
+            err_ << outcome.err;
+        }
+        return outcome.status;
+    }
+
+    int Files(const std::vector<std::string>& files, int jobs) {
+        int status = kOk;
+        const auto make = [this, &files, bytes = std::string()](size_t i, Outcome& outcome) mutable {
+            File(files[i], bytes, outcome);
+        };
+        ForEachInOrder<Outcome>(files.size(), jobs, 4 * static_cast<size_t>(jobs), make,
+                                [&](size_t, const Outcome& outcome) { status = std::max(status, Emit(outcome)); });
+        Flush();
+        return status;
+    }
+
+    void Flush() {
+        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        buffer_.clear();
     }
 
 private:
+    static constexpr size_t kFlushSize = 1 << 16;
+
     const Options& o_;
     std::ostream& out_;
     std::ostream& err_;
+    std::string buffer_;
     int readings_ = 0;
 };
 
@@ -186,6 +249,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_flag("--json", o.json, "One JSON object per reading, one per line");
     app.add_flag("--zones", o.zones, "List the time-zone rows with their numbers");
     app.add_option("files", o.files, "Birth-data files (.kvh) to read");
+    app.add_option("--jobs", o.jobs, "Files read and computed at once; the output keeps the order of the files")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     app.add_option("--name", o.name, "Name");
     app.add_option("--date", o.date, "Date of birth, YYYY-MM-DD (1901 to 2050)");
     app.add_option("--time", o.time, "Local clock time of birth, HH:MM (hour 0 to 24)");
@@ -233,11 +299,13 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                                      "--state and --country"};
                 source.TimeZone = ApplyAtlasPlace(*o.place, !o.zone, form);
             }
-            return runner.Calculate(form, source);
+            Outcome outcome;
+            runner.Calculate(form, source, outcome);
+            const int status = runner.Emit(outcome);
+            runner.Flush();
+            return status;
         }
-        int status = kOk;
-        for (const std::string& file : o.files) status = std::max(status, runner.File(file));
-        return status;
+        return runner.Files(o.files, o.jobs);
     } catch (const UsageError& e) {
         err << "marsline-cli: " << e.message << '\n';
         if (e.pointToHelp) err << "Run with --help for usage.\n";

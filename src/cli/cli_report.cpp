@@ -11,40 +11,6 @@
 
 namespace marsline {
 
-nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const EntrySource& source) {
-    nlohmann::ordered_json j;
-    if (!source.File.empty()) j["file"] = source.File;
-    j["name"] = b.Name;
-    j["ayanamsa"] = r.AyanamsaText;
-    j["lagna"] = r.AscendantText;
-    j["rashi"] = r.MoonRashiName;
-    j["nakshatra"] = r.MoonNakshatraName;
-    j["pada"] = r.NakshatraPada;
-    j["lord"] = r.NakshatraLord;
-    nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
-    for (int i = 0; i < kBodyCount; ++i) {
-        const bool retrograde = r.IsRetrogradeSlot(i);
-        bodies.push_back({{"body", kEnglishBodyNames[i]},
-                          {"name", kSanskritBodyNames[i]},
-                          {"position", r.PlanetPosText[i]},
-                          {"longitude", r.Longitude[i]},
-                          {"retrograde", retrograde}});
-    }
-    j["bodies"] = bodies;
-    nlohmann::ordered_json chart = nlohmann::ordered_json::array();
-    for (int sign = 0; sign < 12; ++sign) chart.push_back(CellLines(r, sign));
-    j["chart"] = chart;
-    j["lagna_result"] = {r.ManglikLines[0], r.ManglikLines[1], r.ManglikLines[2]};
-    j["moon_result"] = {r.ManglikLines[3], r.ManglikLines[4], r.ManglikLines[5]};
-    j["details"] = FillPersonalDetails(b);
-    j["universal_time"] = UniversalTimeText(r.Birth);
-    j["zone_row"] = b.ZoneRow;
-    j["dst"] = b.IsDaylightSaving;
-    if (!source.TimeZone.empty()) j["time_zone"] = source.TimeZone;
-    j["utc_offset"] = UtcOffsetText(r.Birth);
-    return j;
-}
-
 namespace {
 std::string Padded(const std::string& text, size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');

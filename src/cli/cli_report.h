@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "model/birth_data.h"
 #include "model/reading.h"
 
@@ -14,9 +12,6 @@ struct EntrySource {
     std::string File;      // the input path, when read from a file
     std::string TimeZone;  // the IANA name, when an atlas place was used
 };
-
-// One reading as a JSON object.
-nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const EntrySource& source);
 
 // The readable report: the content of the result window as text.
 std::string ReadingReport(const BirthData& b, const Reading& r, const EntrySource& source);

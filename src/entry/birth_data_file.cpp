@@ -111,7 +111,7 @@ int ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, En
     // applied as the program always applied it.
     int applied = 0;
     const auto count = [&applied](bool ok) { applied += ok ? 1 : 0; };
-    const auto letters = [](const std::string& t) { return !Trim(t).empty() && OnlyLetters(t); };
+    const auto letters = [](const std::string& t) { return !Trim(t).empty() && StorableText(t); };
     const auto digits = [](const std::string& t) { return !t.empty() && AllDigits(t); };
     const auto truth = [](const std::string& t) {
         std::string v = Trim(t);

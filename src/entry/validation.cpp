@@ -1,5 +1,6 @@
 #include "entry/validation.h"
 
+#include "base/stored_text.h"
 #include "base/text.h"
 
 #include <string_view>
@@ -14,6 +15,16 @@ ValidationFailure Fail(std::string message, EntryField focus = EntryField::None,
 }
 
 }  // namespace
+
+bool StorableText(std::string_view utf8) {
+    const std::string codes = Utf8ToLatin1(utf8);
+    if (Latin1ToUtf8(codes) != utf8) return false;  // a character without an 8-bit code
+    for (char c : codes) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code > kHighestStoredCode) return false;
+    }
+    return true;
+}
 
 bool OnlyLetters(std::string_view text) {
     for (char c : text)
@@ -54,7 +65,7 @@ std::optional<ValidationFailure> ValidateInput(const EntryFields& f, bool jpegWr
         {&f.Name, EntryField::Name}, {&f.City, EntryField::City}, {&f.State, EntryField::State},
         {&f.Country, EntryField::Country}};
     for (const auto& [text, field] : names)
-        if (!OnlyLetters(*text)) return Fail("Please enter only letters", field);
+        if (!StorableText(*text)) return Fail("Please enter only letters", field);
     const int latDeg = DigitsValue(f.LatDeg), latMin = DigitsValue(f.LatMin);
     const int lonDeg = DigitsValue(f.LonDeg), lonMin = DigitsValue(f.LonMin);
     if (latMin > 59) return Fail("Please Enter Correct Minutes of Latitude", EntryField::LatMin);

@@ -44,4 +44,8 @@ std::optional<KeyRejection> FilterKey(KeyFilterKind kind, int characterCode);
 // True when every character is one the name boxes let through: A-Z, a-z and space.
 bool OnlyLetters(std::string_view text);
 
+// True when a birth-data file can hold the text as it is: printable characters
+// whose 8-bit code the stored-text shift keeps.
+bool StorableText(std::string_view utf8);
+
 }  // namespace marsline

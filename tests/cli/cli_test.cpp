@@ -108,8 +108,29 @@ TEST(CliJson, KeysOfOneReading) {
     for (const auto& [key, value] : j.items()) keys.push_back(key);
     const std::vector<std::string> expected = {"file", "name", "ayanamsa", "lagna", "rashi", "nakshatra", "pada",
                                                "lord", "bodies", "chart", "lagna_result", "moon_result", "details",
-                                               "universal_time", "zone_row", "dst", "utc_offset"};
+                                               "universal_time", "zone_row", "dst", "utc_offset", "venus_result",
+                                               "dosha", "vargas"};
     EXPECT_EQ(keys, expected);
+    // The facts behind the verdicts, Lagna, Moon, Venus: Mars in Gemini is 2nd from the Taurus Lagna,
+    // cancelled by its sign and by Jupiter and the Sun.
+    EXPECT_EQ(j["venus_result"][0], "Position of Mars from Shukra is 12");
+    ASSERT_EQ(j["dosha"].size(), 3u);
+    EXPECT_EQ(j["dosha"][0].dump(), R"({"reference":"Lagna","house":2,"dosha_house":true,"sign_exception":true,)"
+                                    R"("apart":["Jupiter","Sun"],"manglik":false,"percentage":""})");
+    EXPECT_EQ(j["dosha"][1]["reference"], "Moon");
+    EXPECT_EQ(j["dosha"][2]["reference"], "Venus");
+    // The divisional signs, Sun to Saturn, Rahu, Ketu, Ascendant: the Navamsa ascendant is Pisces,
+    // the Moon in Leo, Mars in Sagittarius.
+    const std::vector<std::string> vargas = {"D2", "D3", "D7", "D9", "D10", "D12"};
+    std::vector<std::string> divisions;
+    for (const auto& [key, value] : j["vargas"].items()) {
+        divisions.push_back(key);
+        EXPECT_EQ(value.size(), 10u);
+    }
+    EXPECT_EQ(divisions, vargas);
+    EXPECT_EQ(j["vargas"]["D9"][9], "Pis");
+    EXPECT_EQ(j["vargas"]["D9"][1], "Leo");  // the Moon
+    EXPECT_EQ(j["vargas"]["D9"][4], "Sag");  // Mars
     EXPECT_EQ(j["bodies"][4]["body"], "Mars");
     EXPECT_EQ(j["bodies"][4]["name"], "Mangala");
     EXPECT_TRUE(j["bodies"][4]["longitude"].is_number());
