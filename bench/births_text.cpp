@@ -8,21 +8,19 @@
 #include <string>
 
 #include "atlas/zone_history.h"
-#include "entry/birth_data_file.h"
+#include "io/birth_file.h"
 #include "entry/validation.h"
 
 int main(int argc, char** argv) {
     using namespace marsline;
     int status = 0;
-    std::string bytes;
     for (int i = 1; i < argc; ++i) {
         EntryFields form;
-        if (!ReadWholeFile(argv[i], bytes).Ok) {
+        if (!LoadBirthFile(argv[i], form).Ok()) {
             std::fprintf(stderr, "cannot read %s\n", argv[i]);
             status = 2;
             continue;
         }
-        ApplyBirthDataFileLines(ReadBirthDataFileLines(bytes), form);
         if (ValidateInput(form, true)) continue;
         const BirthData b = CaptureBirthData(form);
         const double offset = ZoneRowOffset(form.ZoneRow, b.IsDaylightSaving).count() / 3600.0;

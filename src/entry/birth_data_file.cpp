@@ -1,18 +1,9 @@
 #include "entry/birth_data_file.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "base/stored_text.h"
 #include "base/text.h"
@@ -151,53 +142,6 @@ int ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, En
     form.Country = lines[16];
     for (int i = 14; i <= 16; ++i) count(letters(lines[i]));
     return applied;
-}
-
-FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp-XXXXXX";
-    std::string pattern = temporary;
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) return {false, std::strerror(errno)};
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string reason = std::strerror(errno);
-            ::close(fd);
-            std::remove(pattern.c_str());
-            return {false, reason};
-        }
-        written += static_cast<size_t>(n);
-    }
-    // mkstemp makes the file private; a saved reading gets the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(pattern.c_str());
-        return {false, reason};
-    }
-    if (std::rename(pattern.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(pattern.c_str());
-        return {false, reason};
-    }
-    return {true, {}};
-}
-
-FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
-    constexpr std::streamsize kLimit = 1 << 20;  // a birth-data file is a few hundred bytes
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return {false, std::strerror(EISDIR)};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {false, std::strerror(errno)};
-    bytes.assign(static_cast<size_t>(kLimit), '\0');
-    in.read(bytes.data(), kLimit);
-    if (in.bad()) return {false, "read error"};
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return {true, {}};
 }
 
 }  // namespace marsline

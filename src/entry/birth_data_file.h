@@ -26,14 +26,4 @@ int ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, En
 // True, a non-zero number; anything else is false.
 bool ReadsAsTrue(std::string_view value);
 
-struct FileResult {
-    bool Ok = false;
-    std::string Error;  // the system's reason when not Ok
-};
-
-// Writes bytes to path through a temporary file and a rename, so an earlier
-// file survives a failed write.
-FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
-FileResult ReadWholeFile(const std::string& path, std::string& bytes);
-
 }  // namespace marsline

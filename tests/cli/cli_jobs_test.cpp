@@ -95,10 +95,11 @@ TEST_F(CliJobs, ParallelRunsWriteWhatOneAtATimeWrites) {
         const CliRun one = with("1");
         EXPECT_EQ(one.status, 2);
         // The failures, each once, in the order of the arguments.
-        EXPECT_EQ(one.err, (dir_ / "empty.kvh").string() + ": Please Enter Your Name\n" + "marsline-cli: cannot read " +
-                               (dir_ / "missing.kvh").string() + ": No such file or directory\n" +
-                               (dir_ / "17.kvh").string() + ": Please Enter Your Country name\n" +
-                               "marsline-cli: cannot read " + dir_.string() + ": Is a directory\n");
+        EXPECT_EQ(one.err, "marsline-cli: " + (dir_ / "empty.kvh").string() + " is not a birth-data file\n" +
+                               "marsline-cli: cannot read " + (dir_ / "missing.kvh").string() +
+                               ": No such file or directory\n" + (dir_ / "17.kvh").string() +
+                               ": Please Enter Your Country name\n" + "marsline-cli: " + dir_.string() +
+                               " is not a regular file\n");
         EXPECT_EQ(one.out.find("Person 17"), std::string::npos);
         if (json) {
             EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), 39);
