@@ -3,20 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "require.h"
+
 #include "cli/cli_report.h"
 #include "entry/birth_data_file.h"
 #include "entry/validation.h"
 #include "model/calculation.h"
 #include "report/reading_text.h"
 #include "report/report_text.h"
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace marsline;

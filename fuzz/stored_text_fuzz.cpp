@@ -3,15 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "require.h"
+
 #include "base/stored_text.h"
-
-namespace {
-
-void Require(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace marsline;
