@@ -96,7 +96,7 @@ ReportContents ComposeReport(const BirthData& birth, const Reading& r, Division 
 
     const std::string divisionName(DivisionName(division)), code(DivisionCode(division));
     c.ChartHeading = division == Division::D1 ? "Birth chart: " + divisionName + " (" + code + ")"
-                                              : "Divisional chart: " + divisionName + " (" + code + ")";
+                                              : divisionName + " chart (" + code + ")";
 
     c.ChartLegend = "Asc marks the ascendant (Lagna); (R) a retrograde planet.";
 

@@ -161,6 +161,12 @@ QString NoDisplayMessage() {
 int RunExport(int& argc, char** argv, const ExportRequest& request) {
     // No window is shown, so whatever display there is (or is not) does not matter.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error carries the export's own messages, not the platform's remarks about its setup.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "marsline: %s\n", message.toLocal8Bit().constData());
+        }
+    });
     QApplication app(argc, argv);
     QApplication::setApplicationName(Qs(kProductName));
     QApplication::setApplicationVersion(Qs(kVersion));

@@ -64,6 +64,8 @@ QByteArray ChartSvg(const Reading& reading, const ChartChoice& chart) {
     generator.setOutputDevice(&buffer);
     generator.setSize(QSize(kChartSide, kChartSide));
     generator.setViewBox(QRect(0, 0, kChartSide, kChartSide));
+    // The size the chart has on the screen.
+    generator.setResolution(96);
     generator.setTitle(Qs(DivisionName(chart.Shown)) + QStringLiteral(" chart, ") + StyleName(chart.Style));
     generator.setDescription(Caption());
     QPainter painter;
