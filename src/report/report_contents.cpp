@@ -30,7 +30,10 @@ ReportVerdict VerdictOf(const Reading& r, DoshaReference reference, std::string 
                         const std::string* lines) {
     ReportVerdict v;
     v.Heading = std::move(heading);
-    for (size_t i = firstLine; i < firstLine + 3; ++i) v.Lines.push_back(Trim(lines[i]));
+    // A verdict without a dosha house has no middle line.
+    for (size_t i = firstLine; i < firstLine + 3; ++i) {
+        if (std::string line = Trim(lines[i]); !line.empty()) v.Lines.push_back(std::move(line));
+    }
     v.Reason = DoshaReason(r, reference);
     return v;
 }
@@ -70,7 +73,7 @@ ReportContents ComposeReport(const BirthData& birth, const Reading& r, Division 
     if (birth.ZoneRow >= 0 && birth.ZoneRow < kTimeZoneRows) {
         c.Details.push_back({"Time zone:", ZoneWords(TimeZoneTable[static_cast<size_t>(birth.ZoneRow)].ZoneText), {}});
     }
-    c.Details.push_back({"Daylight saving:", birth.IsDaylightSaving ? "in force (clock one hour ahead)" : "not in force", {}});
+    c.Details.push_back({"Daylight saving:", birth.IsDaylightSaving ? "in force (one hour)" : "not in force", {}});
     c.Details.push_back({"UTC offset:", UtcOffsetText(r.Birth), {}});
     c.Details.push_back({"Universal time:", LongDateTimeText(r.Birth.UniversalCivil), {}});
 

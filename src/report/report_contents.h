@@ -24,7 +24,7 @@ struct ReportRow {
     std::string Note;  // a third column where the table has one
 };
 
-// One reference point's verdict: its lines as the window shows them, then why.
+// One reference point's verdict: its lines as the window shows them (the empty one left out), then why.
 struct ReportVerdict {
     std::string Heading;
     std::vector<std::string> Lines;

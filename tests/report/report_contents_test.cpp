@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "model/calculation.h"
 #include "report/dosha_text.h"
 #include "support/births.h"
@@ -74,7 +75,7 @@ TEST(ComposeReport, DaylightSavingAndTheUnspacedZoneText) {
     const BirthData b = test::NewYork1976();  // row 27, "Eastern Standard Time,EST,-5.0", with DST
     const ReportContents c = ComposeReport(b, Calculated(b), Division::D1);
     EXPECT_EQ(ValueOf(c.Details, "Time zone:"), "Eastern Standard Time, EST, -5.0");
-    EXPECT_EQ(ValueOf(c.Details, "Daylight saving:"), "in force (clock one hour ahead)");
+    EXPECT_EQ(ValueOf(c.Details, "Daylight saving:"), "in force (one hour)");
     EXPECT_EQ(ValueOf(c.Details, "UTC offset:"), "-04:00");
     EXPECT_EQ(ValueOf(c.Details, "Universal time:"), "4 July 1976 14:00");
 }
@@ -112,15 +113,21 @@ TEST(ComposeReport, VerdictsFromLagnaMoonAndVenusWithTheirReasons) {
     };
     for (const auto& k : cases) {
         ASSERT_EQ(k.Verdict.Lines.size(), 3u);
-        for (size_t i = 0; i < 3; ++i) {
-            // The window's lines end in a space, which a printed line does without.
-            EXPECT_FALSE(k.Verdict.Lines[i].empty());
-            EXPECT_EQ(k.Verdict.Lines[i], k.Lines[i].substr(0, k.Lines[i].find_last_not_of(' ') + 1));
-        }
+        // The window's lines end in a space, which a printed line does without.
+        for (size_t i = 0; i < 3; ++i) EXPECT_EQ(k.Verdict.Lines[i], k.Lines[i].substr(0, k.Lines[i].find_last_not_of(' ') + 1));
         EXPECT_EQ(k.Verdict.Reason, DoshaReason(r, k.Reference));
     }
     EXPECT_EQ(c.Verdicts[0].Lines[0], "Position of Mars from Lagna is 2");
     EXPECT_EQ(c.Summary, "Test is not Manglik: from the Lagna and from the Moon, Mangal Dosha is absent or cancelled.");
+}
+
+// Mars outside the houses of dosha: the window leaves the middle line empty, the report leaves it out.
+TEST(ComposeReport, AnEmptyVerdictLineIsLeftOut) {
+    const BirthData b = test::Greenwich2000();
+    const Reading r = Calculated(b);
+    ASSERT_EQ(Trim(r.ManglikLines[1]), "");
+    const ReportContents c = ComposeReport(b, r, Division::D1);
+    EXPECT_EQ(c.Verdicts[0].Lines, (std::vector<std::string>{Trim(r.ManglikLines[0]), Trim(r.ManglikLines[2])}));
 }
 
 TEST(ComposeReport, TheSummaryCountsTheLagnaOrTheMoon) {

@@ -150,7 +150,9 @@ private:
         p.drawLine(QPointF(left_, lineY), QPointF(left_ + width_, lineY));
         const double textY = lineY + Pt(4);
         Lay(Text(c_.Footer), kFooterPt, false, width_).Draw(p, QPointF(left_, textY), kMuted);
-        Lay(Text(c_.Title), kFooterPt, false, width_, Qt::AlignHCenter).Draw(p, QPointF(left_, textY), kMuted);
+        // The name between the program and the page number, shortened should it reach them.
+        const QString name = QFontMetricsF(Font(kFooterPt), &device_).elidedText(Text(c_.Title), Qt::ElideRight, width_ * 0.5);
+        Lay(name, kFooterPt, false, width_, Qt::AlignHCenter).Draw(p, QPointF(left_, textY), kMuted);
         Lay(Text(PageNumberText(page_, std::max(pageCount_, page_))), kFooterPt, false, width_, Qt::AlignRight)
             .Draw(p, QPointF(left_, textY), kMuted);
     }
@@ -178,8 +180,10 @@ private:
             valueWidth = std::max(valueWidth, metrics.horizontalAdvance(Text(row.Value)));
         }
         const double pad = Pt(4), gap = Pt(12);
+        // A long caption or value wraps rather than squeezing the columns after it.
+        captionWidth = std::min(captionWidth, width * 0.55);
         const double valueX = x + pad + captionWidth + gap;
-        const double noteX = notes ? valueX + valueWidth + gap : x + width;
+        const double noteX = notes ? std::min(valueX + valueWidth + gap, x + width * 0.7) : x + width;
         const double valueRoom = (notes ? noteX - gap : x + width - pad) - valueX;
         const double noteRoom = x + width - pad - noteX;
 
@@ -194,7 +198,7 @@ private:
             if (draw && Drawing()) {
                 if (striped) painter_->fillRect(QRectF(x, top, width, height), kStripe);
                 const QColor ink = title ? kMuted : kInk;
-                caption.Draw(*painter_, QPointF(x + pad, top + Pt(1)), title ? kMuted : kMuted);
+                caption.Draw(*painter_, QPointF(x + pad, top + Pt(1)), kMuted);
                 value.Draw(*painter_, QPointF(valueX, top + Pt(1)), ink);
                 if (notes) note.Draw(*painter_, QPointF(noteX, top + Pt(1)), ink);
             }
