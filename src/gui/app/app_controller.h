@@ -59,7 +59,6 @@ public slots:
 public:
     // What Open does once its dialog has chosen the file: the entry from it, then the reading.
     void OpenFile(const QString& path);
-    QString LastPdfPath() const { return lastPdfPath_; }
 public slots:
     void ExportReportPdf();
     void PrintPreview();

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "base/version.h"
 #include "entry/validation.h"
 #include "gui/app/single_instance.h"
@@ -149,6 +152,21 @@ private slots:
         QCOMPARE(QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
+    // A disk that fills up while the file is written: the earlier file stays whole, nothing else is left.
+    void aWriteCutShortLeavesTheEarlierFile() {
+        const QString out = folder_.filePath(QStringLiteral("kept.pdf"));
+        {
+            QFile file(out);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier");
+        }
+        const Run run = Marsline({"--export", out, kDelhi, "--force"}, 4096);
+        QCOMPARE(run.Status, 2);
+        QVERIFY2(run.Err.startsWith(QStringLiteral("marsline: cannot write %1: ").arg(out)), qPrintable(run.Err));
+        QCOMPARE(ReadAll(out), QByteArray("earlier"));
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.pdf"});
+    }
+
     void anExistingOutputIsReplacedOnlyWhenForced() {
         const QString out = folder_.filePath(QStringLiteral("kept.pdf"));
         {
@@ -208,8 +226,16 @@ private slots:
 
 private:
     // The program with no display of any kind in its environment.
-    Run Marsline(const QStringList& arguments) const {
+    // fileSizeLimit: the most bytes a file of the program may hold, as a full disk allows; 0 for no limit.
+    Run Marsline(const QStringList& arguments, rlim_t fileSizeLimit = 0) const {
         QProcess process;
+        if (fileSizeLimit > 0) {
+            process.setChildProcessModifier([fileSizeLimit] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QLatin1String(name));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
