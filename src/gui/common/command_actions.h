@@ -30,6 +30,10 @@ public:
     QAction* About;
     QAction* Donate;
 
+    // The printed report.
+    QAction* ExportPdf;     // Export Report as PDF
+    QAction* PrintPreview;
+
     // For the link labels, which open pages but are no menu commands.
     void RequestWebPage(WebPage page) { emit WebPageRequested(page); }
 
