@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <array>
+
 #include "gui/common/web_links.h"
 
 class QAction;
@@ -29,6 +31,16 @@ public:
     QAction* Update;
     QAction* About;
     QAction* Donate;
+
+    // The result window's second person and its chart.
+    QAction* Match;            // Match With Partner...
+    QAction* ExportChartText;  // Export Chart As Text...
+    // Each an exclusive, checkable group: the style (North, South, East Indian,
+    // the menu's order), the colour (On, Off) and the chart shown (the birth
+    // chart, then D2 to D12 in the order of kDivisions).
+    std::array<QAction*, 3> ChartStyles{};
+    std::array<QAction*, 2> ColourStyles{};
+    std::array<QAction*, 7> Divisions{};
 
     // For the link labels, which open pages but are no menu commands.
     void RequestWebPage(WebPage page) { emit WebPageRequested(page); }
