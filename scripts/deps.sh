@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev rapidjson-dev time
   libgeonames-dev libhowardhinnant-date-dev tzdata
   qt6-base-dev libgl-dev fonts-dejavu-core
   dpkg-dev desktop-file-utils appstream lintian groff-base man-db

@@ -5,6 +5,9 @@
 
 namespace marsline {
 
+// The highest 8-bit code the shift can store; higher ones would pass 255.
+inline constexpr int kHighestStoredCode = 170;
+
 // Character shift of the stored values. Both work on 8-bit codes (one byte a
 // character); a character that cannot be shifted into 0..255 is dropped.
 std::string EncodeStoredText(std::string_view text);

@@ -6,44 +6,11 @@
 #include <vector>
 
 #include "model/time_zones.h"
+#include "report/dosha_text.h"
 #include "report/reading_text.h"
 #include "report/report_text.h"
 
 namespace marsline {
-
-nlohmann::ordered_json ReadingJson(const BirthData& b, const Reading& r, const EntrySource& source) {
-    nlohmann::ordered_json j;
-    if (!source.File.empty()) j["file"] = source.File;
-    j["name"] = b.Name;
-    j["ayanamsa"] = r.AyanamsaText;
-    j["lagna"] = r.AscendantText;
-    j["rashi"] = r.MoonRashiName;
-    j["nakshatra"] = r.MoonNakshatraName;
-    j["pada"] = r.NakshatraPada;
-    j["lord"] = r.NakshatraLord;
-    nlohmann::ordered_json bodies = nlohmann::ordered_json::array();
-    for (int i = 0; i < kBodyCount; ++i) {
-        const bool retrograde = r.IsRetrogradeSlot(i);
-        bodies.push_back({{"body", kEnglishBodyNames[i]},
-                          {"name", kSanskritBodyNames[i]},
-                          {"position", r.PlanetPosText[i]},
-                          {"longitude", r.Longitude[i]},
-                          {"retrograde", retrograde}});
-    }
-    j["bodies"] = bodies;
-    nlohmann::ordered_json chart = nlohmann::ordered_json::array();
-    for (int sign = 0; sign < 12; ++sign) chart.push_back(CellLines(r, sign));
-    j["chart"] = chart;
-    j["lagna_result"] = {r.ManglikLines[0], r.ManglikLines[1], r.ManglikLines[2]};
-    j["moon_result"] = {r.ManglikLines[3], r.ManglikLines[4], r.ManglikLines[5]};
-    j["details"] = FillPersonalDetails(b);
-    j["universal_time"] = UniversalTimeText(r.Birth);
-    j["zone_row"] = b.ZoneRow;
-    j["dst"] = b.IsDaylightSaving;
-    if (!source.TimeZone.empty()) j["time_zone"] = source.TimeZone;
-    j["utc_offset"] = UtcOffsetText(r.Birth);
-    return j;
-}
 
 namespace {
 std::string Padded(const std::string& text, size_t width) {
@@ -51,7 +18,35 @@ std::string Padded(const std::string& text, size_t width) {
 }
 }  // namespace
 
-std::string ReadingReport(const BirthData& b, const Reading& r, const EntrySource& source) {
+std::string Wrapped(const std::string& text, const std::string& indent, size_t width) {
+    std::string out, line;
+    size_t lineChars = 0;  // characters, not bytes: the degree sign is two bytes
+    const auto chars = [](const std::string& word) {
+        size_t n = 0;
+        for (char c : word) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        return n;
+    };
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, end - at);
+        if (!line.empty() && indent.size() + lineChars + 1 + chars(word) > width) {
+            out += indent + line + '\n';
+            line.clear();
+            lineChars = 0;
+        }
+        if (!line.empty()) {
+            line += ' ';
+            ++lineChars;
+        }
+        line += word;
+        lineChars += chars(word);
+        at = end + 1;
+    }
+    if (!line.empty()) out += indent + line + '\n';
+    return out;
+}
+
+std::string ReadingReport(const BirthData& b, const Reading& r, const EntrySource& source, Division shown) {
     std::ostringstream out;
     out << kProductCaption << "\n\nPersonal Details\n";
     for (const std::string& line : FillPersonalDetails(b)) out << "  " << line << '\n';
@@ -69,11 +64,51 @@ std::string ReadingReport(const BirthData& b, const Reading& r, const EntrySourc
                                                      &r.MoonNakshatraName, &r.NakshatraPada, &r.NakshatraLord};
     out << "\nOther Vedic Details\n";
     for (int i = 0; i < 6; ++i) out << "  " << Padded(std::string(kVedicRowCaptions[i]), 24) << *vedic[i] << '\n';
-    out << "\nRasi Chart\n" << ChartGrid(r, r.ChartCells);
-    out << "\nMangal Dosha Interpretation\n  Ascendant (Lagna)\n";
+    if (shown == Division::D1) {
+        out << "\nRasi Chart\n";
+    } else {
+        out << '\n' << DivisionName(shown) << " Chart (" << DivisionCode(shown) << ")\n";
+    }
+    out << ChartGrid(r, DivisionCells(r, shown));
+    out << "\nMangal Dosha Interpretation";
+    if (shown != Division::D1) out << " (from the birth chart)";
+    out << "\n  Ascendant (Lagna)\n";
     for (int i = 0; i < 3; ++i) out << "    " << r.ManglikLines[i] << '\n';
+    out << Wrapped(DoshaReason(r, DoshaReference::Lagna), "    ");
     out << "  Moon Sign (Rashi)\n";
     for (int i = 3; i < 6; ++i) out << "    " << r.ManglikLines[i] << '\n';
+    out << Wrapped(DoshaReason(r, DoshaReference::Moon), "    ");
+    out << "  Venus (Shukra), the additional reference some traditions use\n";
+    for (const std::string& line : r.VenusManglikLines) out << "    " << line << '\n';
+    out << Wrapped(DoshaReason(r, DoshaReference::Venus), "    ");
+    return out.str();
+}
+
+std::string MatchReport(const BirthData& firstBirth, const Reading& first, const EntrySource& firstSource,
+                        const BirthData& secondBirth, const Reading& second, const EntrySource& secondSource,
+                        const MatchResult& match) {
+    std::ostringstream out;
+    out << kProductCaption << "\n\nMangal Dosha Match\n" << Wrapped(match.Verdict, "  ");
+    const struct {
+        const char* title;
+        const BirthData& b;
+        const Reading& r;
+        const EntrySource& source;
+        bool manglik;
+    } people[] = {{"First person", firstBirth, first, firstSource, match.FirstManglik},
+                  {"Second person", secondBirth, second, secondSource, match.SecondManglik}};
+    for (const auto& p : people) {
+        out << '\n' << p.title << ": " << p.b.Name;
+        if (!p.source.File.empty()) out << " (" << p.source.File << ")";
+        out << "\n  Lagna: " << p.r.AscendantText << " (" << EnglishSignName(p.r.LagnaSign) << "), Moon sign: "
+            << p.r.MoonRashiName << " (" << EnglishSignName(p.r.MoonSign) << ")\n";
+        out << "  Counts as Manglik: " << (p.manglik ? "yes" : "no") << "\n  From the Lagna\n";
+        for (int i = 0; i < 3; ++i) out << "    " << p.r.ManglikLines[i] << '\n';
+        out << Wrapped(DoshaReason(p.r, DoshaReference::Lagna), "    ");
+        out << "  From the Moon\n";
+        for (int i = 3; i < 6; ++i) out << "    " << p.r.ManglikLines[i] << '\n';
+        out << Wrapped(DoshaReason(p.r, DoshaReference::Moon), "    ");
+    }
     return out.str();
 }
 

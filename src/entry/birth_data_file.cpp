@@ -1,21 +1,13 @@
 #include "entry/birth_data_file.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "base/stored_text.h"
 #include "base/text.h"
+#include "entry/validation.h"
 
 namespace marsline {
 
@@ -42,13 +34,14 @@ std::optional<int> RowFrom(std::optional<double> value, int rows) {
     return static_cast<int>(row);
 }
 
-void SelectRowByText(std::string_view line, int rows, std::string (*rowText)(int), int& selected) {
+bool SelectRowByText(std::string_view line, int rows, std::string (*rowText)(int), int& selected) {
     for (int row = 0; row < rows; ++row) {
         if (rowText(row) == line) {
             selected = row;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace
@@ -104,75 +97,51 @@ bool ReadsAsTrue(std::string_view value) {
     return number && *number != 0;
 }
 
-void ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, EntryFields& form) {
+int ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, EntryFields& form) {
+    // What counts is whether a line holds a value of its kind; every line is still
+    // applied as the program always applied it.
+    int applied = 0;
+    const auto count = [&applied](bool ok) { applied += ok ? 1 : 0; };
+    const auto letters = [](const std::string& t) { return !Trim(t).empty() && StorableText(t); };
+    const auto digits = [](const std::string& t) { return !t.empty() && AllDigits(t); };
+    const auto truth = [](const std::string& t) {
+        std::string v = Trim(t);
+        for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return v == "true" || v == "false" || ReadNumber(v).has_value();
+    };
+
     form.Name = lines[0];
+    count(letters(lines[0]));
     if (auto month = ReadNumber(lines[1])) {
-        if (auto row = RowFrom(*month - 1, kMonthRows)) form.MonthRow = *row;
+        if (auto row = RowFrom(*month - 1, kMonthRows)) {
+            form.MonthRow = *row;
+            count(true);
+        }
     }
-    SelectRowByText(lines[2], kDayRows, DayRowText, form.DayRow);
-    SelectRowByText(lines[3], kYearRows, YearRowText, form.YearRow);
-    SelectRowByText(lines[4], kHourRows, HourRowText, form.HourRow);
-    SelectRowByText(lines[5], kMinuteRows, MinuteRowText, form.MinuteRow);
-    if (auto row = RowFrom(ReadNumber(lines[6]), 71)) form.ZoneRow = *row;
+    count(SelectRowByText(lines[2], kDayRows, DayRowText, form.DayRow));
+    count(SelectRowByText(lines[3], kYearRows, YearRowText, form.YearRow));
+    count(SelectRowByText(lines[4], kHourRows, HourRowText, form.HourRow));
+    count(SelectRowByText(lines[5], kMinuteRows, MinuteRowText, form.MinuteRow));
+    if (auto row = RowFrom(ReadNumber(lines[6]), 71)) {
+        form.ZoneRow = *row;
+        count(true);
+    }
     form.LonDeg = lines[7];
     form.LonMin = lines[8];
     form.LatDeg = lines[9];
     form.LatMin = lines[10];
+    for (int i = 7; i <= 10; ++i) count(digits(lines[i]));
     form.East = ReadsAsTrue(lines[11]);
     form.West = !form.East;
     form.South = ReadsAsTrue(lines[12]);
     form.North = !form.South;
     form.DaylightSaving = ReadsAsTrue(lines[13]);
+    for (int i = 11; i <= 13; ++i) count(truth(lines[i]));
     form.City = lines[14];
     form.State = lines[15];
     form.Country = lines[16];
-}
-
-FileResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".tmp-XXXXXX";
-    std::string pattern = temporary;
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) return {false, std::strerror(errno)};
-    size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string reason = std::strerror(errno);
-            ::close(fd);
-            std::remove(pattern.c_str());
-            return {false, reason};
-        }
-        written += static_cast<size_t>(n);
-    }
-    // mkstemp makes the file private; a saved reading gets the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(pattern.c_str());
-        return {false, reason};
-    }
-    if (std::rename(pattern.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
-        std::remove(pattern.c_str());
-        return {false, reason};
-    }
-    return {true, {}};
-}
-
-FileResult ReadWholeFile(const std::string& path, std::string& bytes) {
-    constexpr std::streamsize kLimit = 1 << 20;  // a birth-data file is a few hundred bytes
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return {false, std::strerror(EISDIR)};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {false, std::strerror(errno)};
-    bytes.assign(static_cast<size_t>(kLimit), '\0');
-    in.read(bytes.data(), kLimit);
-    if (in.bad()) return {false, "read error"};
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return {true, {}};
+    for (int i = 14; i <= 16; ++i) count(letters(lines[i]));
+    return applied;
 }
 
 }  // namespace marsline

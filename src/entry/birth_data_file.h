@@ -20,19 +20,10 @@ std::string WriteBirthDataFile(const BirthData& b);
 std::array<std::string, kFileLines> ReadBirthDataFileLines(std::string_view bytes);
 
 // Sets the entry form from decoded lines; a line that cannot be applied leaves its control.
-void ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, EntryFields& form);
+// Answers how many lines held a value of their kind: none means no birth-data file.
+int ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, EntryFields& form);
 
 // True, a non-zero number; anything else is false.
 bool ReadsAsTrue(std::string_view value);
-
-struct FileResult {
-    bool Ok = false;
-    std::string Error;  // the system's reason when not Ok
-};
-
-// Writes bytes to path through a temporary file and a rename, so an earlier
-// file survives a failed write.
-FileResult WriteFileAtomically(const std::string& path, std::string_view bytes);
-FileResult ReadWholeFile(const std::string& path, std::string& bytes);
 
 }  // namespace marsline

@@ -12,7 +12,7 @@ std::string MinuteRowText(int row) { return std::to_string(row); }
 
 BirthData CaptureBirthData(const EntryFields& form) {
     BirthData b;
-    b.Name = form.Name;
+    b.Name = Trim(form.Name);
     b.Month = form.MonthRow + 1;
     b.Day = form.DayRow + 1;
     b.Year = kFirstYear + form.YearRow;

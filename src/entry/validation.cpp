@@ -1,5 +1,6 @@
 #include "entry/validation.h"
 
+#include "base/stored_text.h"
 #include "base/text.h"
 
 #include <string_view>
@@ -15,15 +16,32 @@ ValidationFailure Fail(std::string message, EntryField focus = EntryField::None,
 
 }  // namespace
 
+bool StorableText(std::string_view utf8) {
+    const std::string codes = Utf8ToLatin1(utf8);
+    if (Latin1ToUtf8(codes) != utf8) return false;  // a character without an 8-bit code
+    for (char c : codes) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 32 || code > kHighestStoredCode) return false;
+    }
+    return true;
+}
+
+bool OnlyLetters(std::string_view text) {
+    for (char c : text)
+        if (FilterKey(KeyFilterKind::Letters, static_cast<unsigned char>(c)) || c == 8 || c == 127) return false;
+    return true;
+}
+
 std::optional<ValidationFailure> ValidateInput(const EntryFields& f, bool jpegWriterAvailable) {
-    if (f.Name.empty()) return Fail("Please Enter Your Name", EntryField::Name);
+    // The file keeps the trimmed texts, so a text of blanks is as good as none.
+    if (Trim(f.Name).empty()) return Fail("Please Enter Your Name", EntryField::Name);
     if (f.LatDeg.empty()) return Fail("Please Enter Degree of Latitude", EntryField::LatDeg);
     if (f.LatMin.empty()) return Fail("Please Enter Minutes of Latitude", EntryField::LatMin);
     if (f.LonDeg.empty()) return Fail("Please Enter Degree of Longitude", EntryField::LonDeg);
     if (f.LonMin.empty()) return Fail("Please Enter Minute of Longitude", EntryField::LonMin);
-    if (f.City.empty()) return Fail("Please Enter Your City name", EntryField::City);
-    if (f.State.empty()) return Fail("Please Enter Your State name", EntryField::State);
-    if (f.Country.empty()) return Fail("Please Enter Your Country name", EntryField::Country);
+    if (Trim(f.City).empty()) return Fail("Please Enter Your City name", EntryField::City);
+    if (Trim(f.State).empty()) return Fail("Please Enter Your State name", EntryField::State);
+    if (Trim(f.Country).empty()) return Fail("Please Enter Your Country name", EntryField::Country);
     if (!f.North && !f.South) {
         auto failure = Fail("Please Select Direction For The Latitude");
         failure.SelectNorth = true;
@@ -41,6 +59,13 @@ std::optional<ValidationFailure> ValidateInput(const EntryFields& f, bool jpegWr
         {&f.LonDeg, EntryField::LonDeg}, {&f.LonMin, EntryField::LonMin}};
     for (const auto& [text, field] : coordinates)
         if (!AllDigits(*text)) return Fail("Please enter only numbers", field);
+    // Loaded files and the command line bypass the key filters too, and a letter the
+    // file cannot hold would be lost on the next save.
+    const std::pair<const std::string*, EntryField> names[] = {
+        {&f.Name, EntryField::Name}, {&f.City, EntryField::City}, {&f.State, EntryField::State},
+        {&f.Country, EntryField::Country}};
+    for (const auto& [text, field] : names)
+        if (!StorableText(*text)) return Fail("Please enter only letters", field);
     const int latDeg = DigitsValue(f.LatDeg), latMin = DigitsValue(f.LatMin);
     const int lonDeg = DigitsValue(f.LonDeg), lonMin = DigitsValue(f.LonMin);
     if (latMin > 59) return Fail("Please Enter Correct Minutes of Latitude", EntryField::LatMin);

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "entry/entry_fields.h"
 
@@ -39,5 +40,12 @@ struct KeyRejection {
 
 // Whether a typed character code passes the box's filter; the rejection to show otherwise.
 std::optional<KeyRejection> FilterKey(KeyFilterKind kind, int characterCode);
+
+// True when every character is one the name boxes let through: A-Z, a-z and space.
+bool OnlyLetters(std::string_view text);
+
+// True when a birth-data file can hold the text as it is: printable characters
+// whose 8-bit code the stored-text shift keeps.
+bool StorableText(std::string_view utf8);
 
 }  // namespace marsline

@@ -10,7 +10,10 @@ LoadResult LoadBirthFile(const std::string& path, EntryFields& fields) {
         const bool bare = read.Status == ReadStatus::CannotOpen || read.Status == ReadStatus::Failed;
         return {LoadStatus::Unreadable, bare ? "cannot read " + path + ": " + read.Message : read.Message};
     }
-    ApplyBirthDataFileLines(ReadBirthDataFileLines(read.Bytes), fields);
+    EntryFields applied = fields;
+    if (ApplyBirthDataFileLines(ReadBirthDataFileLines(read.Bytes), applied) == 0)
+        return {LoadStatus::NotABirthFile, path + " is not a birth-data file"};
+    fields = applied;
     return {};
 }
 

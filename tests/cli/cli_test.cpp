@@ -9,7 +9,11 @@
 #include <random>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "entry/birth_data_file.h"
+#include "io/safe_file.h"
 #include "base/stored_text.h"
 
 namespace marsline {
@@ -108,8 +112,29 @@ TEST(CliJson, KeysOfOneReading) {
     for (const auto& [key, value] : j.items()) keys.push_back(key);
     const std::vector<std::string> expected = {"file", "name", "ayanamsa", "lagna", "rashi", "nakshatra", "pada",
                                                "lord", "bodies", "chart", "lagna_result", "moon_result", "details",
-                                               "universal_time", "zone_row", "dst", "utc_offset"};
+                                               "universal_time", "zone_row", "dst", "utc_offset", "venus_result",
+                                               "dosha", "vargas"};
     EXPECT_EQ(keys, expected);
+    // The facts behind the verdicts, Lagna, Moon, Venus: Mars in Gemini is 2nd from the Taurus Lagna,
+    // cancelled by its sign and by Jupiter and the Sun.
+    EXPECT_EQ(j["venus_result"][0], "Position of Mars from Shukra is 12");
+    ASSERT_EQ(j["dosha"].size(), 3u);
+    EXPECT_EQ(j["dosha"][0].dump(), R"({"reference":"Lagna","house":2,"dosha_house":true,"sign_exception":true,)"
+                                    R"("apart":["Jupiter","Sun"],"manglik":false,"percentage":""})");
+    EXPECT_EQ(j["dosha"][1]["reference"], "Moon");
+    EXPECT_EQ(j["dosha"][2]["reference"], "Venus");
+    // The divisional signs, Sun to Saturn, Rahu, Ketu, Ascendant: the Navamsa ascendant is Pisces,
+    // the Moon in Leo, Mars in Sagittarius.
+    const std::vector<std::string> vargas = {"D2", "D3", "D7", "D9", "D10", "D12"};
+    std::vector<std::string> divisions;
+    for (const auto& [key, value] : j["vargas"].items()) {
+        divisions.push_back(key);
+        EXPECT_EQ(value.size(), 10u);
+    }
+    EXPECT_EQ(divisions, vargas);
+    EXPECT_EQ(j["vargas"]["D9"][9], "Pis");
+    EXPECT_EQ(j["vargas"]["D9"][1], "Leo");  // the Moon
+    EXPECT_EQ(j["vargas"]["D9"][4], "Sag");  // Mars
     EXPECT_EQ(j["bodies"][4]["body"], "Mars");
     EXPECT_EQ(j["bodies"][4]["name"], "Mangala");
     EXPECT_TRUE(j["bodies"][4]["longitude"].is_number());
@@ -143,16 +168,11 @@ TEST_F(CliFiles, SavedFileGivesTheSameReading) {
     fromFile.erase("file");
     EXPECT_EQ(fromFlags, fromFile);
 
-    std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(path, bytes).Ok);
-    std::string sample;
-    ASSERT_TRUE(ReadWholeFile(Sample("delhi-1947.kvh"), sample).Ok);
-    EXPECT_EQ(bytes, sample);
+    EXPECT_EQ(ReadInputFile(path).Bytes, ReadInputFile(Sample("delhi-1947.kvh")).Bytes);
 }
 
 TEST_F(CliFiles, SixteenLinesStopAtTheCountry) {
-    std::string bytes;
-    ASSERT_TRUE(ReadWholeFile(Sample("delhi-1947.kvh"), bytes).Ok);
+    const std::string bytes = ReadInputFile(Sample("delhi-1947.kvh")).Bytes;
     const std::string path = Write("short.kvh", bytes.substr(0, bytes.rfind("\r\n", bytes.size() - 3) + 2));
     const CliRun run = Cli({path});
     EXPECT_EQ(run.status, 1);
@@ -180,7 +200,8 @@ TEST_F(CliFiles, RandomBytesEndInAMessageOrAReading) {
         if (run.status == 0) {
             EXPECT_TRUE(nlohmann::json::accept(run.out));
         } else {
-            EXPECT_EQ(run.err.rfind(path + ": Please", 0), 0u) << run.err;
+            const bool formMessage = run.err.rfind(path + ": Please", 0) == 0;
+            EXPECT_TRUE(formMessage || run.err == "marsline-cli: " + path + " is not a birth-data file\n") << run.err;
         }
     }
 }
@@ -190,7 +211,7 @@ TEST_F(CliFiles, WorstStatusWinsAndGoodReadingsStillPrint) {
     const CliRun run = Cli({"--json", Sample("delhi-1947.kvh"), bad, (dir_ / "missing.kvh").string()});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.out.find("Vrishabha"), std::string::npos);
-    EXPECT_NE(run.err.find("bad.kvh: Please Enter Your Name"), std::string::npos);
+    EXPECT_NE(run.err.find("bad.kvh is not a birth-data file"), std::string::npos);
     EXPECT_NE(run.err.find("cannot read"), std::string::npos);
 }
 
@@ -300,6 +321,196 @@ TEST(CliZones, ListsEveryRow) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 71);
     EXPECT_NE(run.out.find("34\tIndian Time, IST, +5.3\n"), std::string::npos);
+}
+
+
+// The usual birth flags of the Delhi birth; a test changes what matters to it.
+std::vector<std::string> DelhiFlags() {
+    return {"--name", "Ravi Kumar", "--date", "1947-08-15", "--time", "0:00", "--zone", "34", "--lat", "28:39N",
+            "--lon", "77:13E", "--city", "New Delhi", "--state", "Delhi", "--country", "India"};
+}
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// Runs the real binary through the shell; answers its exit status.
+int Shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(CliFiles, SaveRefusesWhatIsNoRegularFileAndKeepsPermissions) {
+    const std::string fifo = (dir_ / "p").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    CliRun run = Cli(With(DelhiFlags(), {"--save", fifo}));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "marsline-cli: " + fifo + " is not a regular file\n");
+    struct stat st {};
+    ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    // A symlink is followed and stays a link.
+    fs::create_directories(dir_ / "real");
+    const std::string target = Write("real/data.kvh", "old");
+    fs::create_symlink(target, dir_ / "link.kvh");
+    run = Cli(With(DelhiFlags(), {"--save", (dir_ / "link.kvh").string()}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(dir_ / "link.kvh"));
+    EXPECT_EQ(ReadInputFile(target).Bytes, ReadInputFile(Sample("delhi-1947.kvh")).Bytes);
+
+    // A private file stays private; a read-only one needs --force.
+    const std::string mine = Write("mine.kvh", "old");
+    chmod(mine.c_str(), 0600);
+    EXPECT_EQ(Cli(With(DelhiFlags(), {"--save", mine})).status, 0);
+    ASSERT_EQ(stat(mine.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    const std::string locked = Write("locked.kvh", "old");
+    chmod(locked.c_str(), 0444);
+    run = Cli(With(DelhiFlags(), {"--save", locked}));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "marsline-cli: " + locked + " is read-only (--force replaces it)\n");
+    EXPECT_EQ(ReadInputFile(locked).Bytes, "old");
+    EXPECT_EQ(Cli(With(DelhiFlags(), {"--save", locked, "--force"})).status, 0);
+    EXPECT_EQ(ReadInputFile(locked).Bytes, ReadInputFile(Sample("delhi-1947.kvh")).Bytes);
+}
+
+TEST_F(CliFiles, WhatIsSavedReopens) {
+    struct Row {
+        const char* flag;
+        const char* value;
+        const char* error;  // nullptr: saved
+    };
+    const Row rows[] = {
+        {"--name", " ", "marsline-cli: Please Enter Your Name\n"},
+        {"--city", "   ", "marsline-cli: Please Enter Your City name\n"},
+        {"--name", "Jos\xC3\xA9 M\xC3\xBCller",
+         "marsline-cli: --name: Please enter only letters (the entry form takes \"Jose Muller\")\n"},
+        {"--city", "S\xC3\xA3o Paulo", "marsline-cli: --city: Please enter only letters (the entry form takes \"Sao Paulo\")\n"},
+        {"--name", "\xC3\xBF\xC3\xBF", "marsline-cli: --name: Please enter only letters (the entry form takes \"yy\")\n"},
+        {"--state", "Zone 5", "marsline-cli: --state: Please enter only letters\n"},
+        {"--name", "  Ravi  Kumar ", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.flag) + " '" + row.value + "'");
+        const std::string path = (dir_ / "saved.kvh").string();
+        fs::remove(path);
+        std::vector<std::string> args = DelhiFlags();
+        for (size_t i = 0; i + 1 < args.size(); ++i)
+            if (args[i] == row.flag) args[i + 1] = row.value;
+        const CliRun saved = Cli(With(With(args, {"--json", "--save", path}), {}));
+        if (row.error) {
+            EXPECT_EQ(saved.status, 1);
+            EXPECT_EQ(saved.err, row.error);
+            EXPECT_FALSE(fs::exists(path));
+            continue;
+        }
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        const CliRun reopened = Cli({"--json", path});
+        ASSERT_EQ(reopened.status, 0) << reopened.err;
+        auto a = nlohmann::json::parse(saved.out), b = nlohmann::json::parse(reopened.out);
+        b.erase("file");
+        EXPECT_EQ(a, b);
+    }
+}
+
+TEST_F(CliFiles, OutsideInputIsReadWithoutBlockingOrGuessing) {
+    const std::string fifo = (dir_ / "f").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    CliRun run = Cli({fifo});  // no writer: refused at once
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "marsline-cli: " + fifo + " is not a regular file\n");
+
+    run = Cli({"/dev/zero"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "marsline-cli: /dev/zero is not a regular file\n");
+
+    const std::string big = Write("big.kvh", "");
+    fs::resize_file(big, (1 << 20) + 1);
+    run = Cli({big});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "marsline-cli: " + big + " is larger than 1 MiB, not a birth-data file\n");
+
+    const std::string text = Write("notes.kvh", "shopping list\nmilk, eggs\n");
+    run = Cli({text});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "marsline-cli: " + text + " is not a birth-data file\n");
+}
+
+TEST_F(CliFiles, OutputThatCannotBeWrittenIsAFailure) {
+    const std::string cli = MARSLINE_CLI_PATH;
+    const std::string sample = Sample("delhi-1947.kvh");
+    EXPECT_EQ(Shell(cli + " --json " + sample + " " + sample + " > /dev/full 2>/dev/null"), 2);
+    EXPECT_EQ(Shell(cli + " " + sample + " >&- 2>/dev/null"), 2);
+    EXPECT_EQ(Shell(cli + " --json " + sample + " > /dev/null"), 0);
+}
+
+TEST(CliMatch, EveryKindOfMatch) {
+    const std::string manglik = Sample("mumbai-1964.kvh"), clear = Sample("delhi-1947.kvh"),
+                      other = Sample("new-york-1976.kvh");
+    struct Row {
+        std::string first, second;
+        bool firstManglik, secondManglik, compatible;
+    };
+    const Row rows[] = {{manglik, manglik, true, true, true},
+                        {clear, other, false, false, true},
+                        {manglik, clear, true, false, false},
+                        {clear, manglik, false, true, false}};
+    for (const Row& row : rows) {
+        const CliRun run = Cli({"--json", "--match", row.first, row.second});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto j = nlohmann::ordered_json::parse(run.out);
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : j.items()) keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"first", "second", "first_manglik", "second_manglik", "compatible",
+                                                  "verdict"}));
+        EXPECT_EQ(j["first"]["file"], row.first);
+        EXPECT_EQ(j["second"]["file"], row.second);
+        EXPECT_EQ(j["first_manglik"], row.firstManglik);
+        EXPECT_EQ(j["second_manglik"], row.secondManglik);
+        EXPECT_EQ(j["compatible"], row.compatible);
+        const std::string text = Cli({"--match", row.first, row.second}).out;
+        EXPECT_NE(text.find(j["verdict"].get<std::string>().substr(0, 30)), std::string::npos);
+    }
+    const std::string verdict = nlohmann::json::parse(Cli({"--json", "--match", manglik, clear}).out)["verdict"];
+    EXPECT_EQ(verdict, "Only Priya Sharma is Manglik, so Priya Sharma and Ravi Kumar are not compatible with respect "
+                       "to Mangal Dosha. Please consult an astrologer before deciding.");
+}
+
+TEST_F(CliFiles, MatchKeepsTheUsualMessagesAndStatuses) {
+    const std::string bytes = ReadInputFile(Sample("delhi-1947.kvh")).Bytes;
+    const std::string shortFile = Write("short.kvh", bytes.substr(0, bytes.rfind("\r\n", bytes.size() - 3) + 2));
+    CliRun run = Cli({"--match", Sample("delhi-1947.kvh"), shortFile});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, shortFile + ": Please Enter Your Country name\n");
+    EXPECT_EQ(run.out, "");
+    run = Cli({"--match", Sample("delhi-1947.kvh"), (dir_ / "missing.kvh").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(Cli({"--match", Sample("delhi-1947.kvh")}).status, 2);  // two files
+}
+
+TEST(CliDivision, TheReportDrawsTheChartAskedFor) {
+    const CliRun navamsa = Cli({"--division", "D9", Sample("delhi-1947.kvh")});
+    ASSERT_EQ(navamsa.status, 0) << navamsa.err;
+    EXPECT_NE(navamsa.out.find("\nNavamsa Chart (D9)\n"), std::string::npos);
+    EXPECT_NE(navamsa.out.find("Mangal Dosha Interpretation (from the birth chart)"), std::string::npos);
+    // The navamsa ascendant is Pisces: "Asc" stands in the Pisces cell, the grid's first.
+    const size_t grid = navamsa.out.find("| 12 Pis");
+    ASSERT_NE(grid, std::string::npos);
+    EXPECT_EQ(navamsa.out.substr(navamsa.out.find('\n', grid) + 1, 6), "| Asc ");
+    EXPECT_EQ(Cli({"--division", "D1", Sample("delhi-1947.kvh")}).out, Cli({Sample("delhi-1947.kvh")}).out);
+    const CliRun bad = Cli({"--division", "D5", Sample("delhi-1947.kvh")});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--division"), std::string::npos);
+}
+
+TEST(CliText, ReasonsAndVenusFollowTheVerdicts) {
+    const std::string out = Cli({Sample("delhi-1947.kvh")}).out;
+    EXPECT_NE(out.find("    Mars is in Gemini, the 2nd house from the Lagna (Taurus). The dosha is\n"), std::string::npos);
+    EXPECT_NE(out.find("  Venus (Shukra), the additional reference some traditions use\n"
+                       "    Position of Mars from Shukra is 12\n"),
+              std::string::npos);
 }
 
 }  // namespace

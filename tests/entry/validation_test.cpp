@@ -24,7 +24,26 @@ TEST(ValidateInput, ChecksInOrder) {
     const auto I = MessageIcon::Information;
     const Case cases[] = {
         {"complete entry", [](EntryFields&) {}, nullptr, EntryField::None, E},
-        {"a name of one space passes", [](EntryFields& f) { f.Name = " "; }, nullptr, EntryField::None, E},
+        {"a name of blanks is no name", [](EntryFields& f) { f.Name = "   "; }, "Please Enter Your Name",
+         EntryField::Name, E},
+        {"a city of blanks is no city", [](EntryFields& f) { f.City = " "; }, "Please Enter Your City name",
+         EntryField::City, E},
+        {"a state of blanks", [](EntryFields& f) { f.State = "  "; }, "Please Enter Your State name", EntryField::State, E},
+        {"a country of blanks", [](EntryFields& f) { f.Country = " "; }, "Please Enter Your Country name",
+         EntryField::Country, E},
+        {"blanks around a name are fine", [](EntryFields& f) { f.Name = " Ravi "; }, nullptr, EntryField::None, E},
+        {"an accented name", [](EntryFields& f) { f.Name = "Jos\xC3\xA9"; }, "Please enter only letters",
+         EntryField::Name, E},
+        {"a letter the file cannot hold", [](EntryFields& f) { f.City = "S\xC3\xA3o Paulo"; }, "Please enter only letters",
+         EntryField::City, E},
+        {"a character without an 8-bit code", [](EntryFields& f) { f.State = "\xE0\xA4\x85"; },
+         "Please enter only letters", EntryField::State, E},
+        {"digits and hyphens are kept by the file", [](EntryFields& f) { f.Name = "Person 2"; f.City = "Baden-Baden"; },
+         nullptr, EntryField::None, E},
+        {"a tab in the country", [](EntryFields& f) { f.Country = "In\tdia"; }, "Please enter only letters",
+         EntryField::Country, E},
+        {"numbers are checked before letters", [](EntryFields& f) { f.Name = "R\xC3\xBF"; f.LatDeg = "x"; },
+         "Please enter only numbers", EntryField::LatDeg, E},
         {"no name", [](EntryFields& f) { f.Name.clear(); }, "Please Enter Your Name", EntryField::Name, E},
         {"only the first failure", [](EntryFields& f) { f.Name.clear(); f.City.clear(); }, "Please Enter Your Name",
          EntryField::Name, E},
@@ -147,7 +166,7 @@ TEST(CaptureBirthData, ReadsTheForm) {
     f.South = true;
     f.North = false;
     const BirthData b = CaptureBirthData(f);
-    EXPECT_EQ(b.Name, " Ravi ");  // the name as typed
+    EXPECT_EQ(b.Name, "Ravi");  // trimmed, as the file keeps it
     EXPECT_EQ(b.City, "New Delhi");
     EXPECT_EQ(b.Month, 8);
     EXPECT_EQ(b.Day, 15);

@@ -211,7 +211,7 @@ private slots:
         QTest::newRow("31 April") << "apr31" << "Please Enter Correct Date Or Month !" << info << "";
         QTest::newRow("no JPEG writer") << "nojpeg" << "Required File Is Missing. Please Reinstall The Software."
                                         << error << "";
-        QTest::newRow("name of one space") << "name=%20" << "" << error << "";
+        QTest::newRow("name of one space") << "name=%20" << "Please Enter Your Name" << error << "txtName";
         QTest::newRow("29 February 1904") << "feb29-1904" << "" << error << "";
         QTest::newRow("hour 24, odd degrees") << "hour24 latdeg=89 latmin=59" << "" << error << "";
     }

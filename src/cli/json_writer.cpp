@@ -1,0 +1,298 @@
+#include "cli/json_writer.h"
+
+#include <rapidjson/allocators.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+#include "report/reading_text.h"
+#include "report/report_text.h"
+#include "vedic/divisions.h"
+#include "vedic/planets.h"
+
+namespace marsline {
+
+namespace {
+
+// The writer's output: the caller's string, written through a cursor. The string
+// is lengthened ahead of the writing (a chunk at a time, so a large buffer is not
+// cleared for each line) and cut to what was written by Finish.
+class StringSink {
+public:
+    using Ch = char;
+
+    explicit StringSink(std::string& text) : text_(text), used_(text.size()) {}
+
+    void Reserve(size_t count) {
+        if (text_.size() - used_ < count) Grow(count);
+    }
+    void PutUnsafe(char c) { text_[used_++] = c; }
+    void Put(char c) {
+        Reserve(1);
+        PutUnsafe(c);
+    }
+    void Flush() {}
+    void Finish() { text_.resize(used_); }
+
+private:
+    [[gnu::noinline]] void Grow(size_t count) {
+        constexpr size_t kChunk = 4096;
+        text_.resize(std::max(used_ + count, std::min(text_.capacity(), used_ + kChunk)));
+    }
+
+    std::string& text_;
+    size_t used_;
+};
+
+// Found by the writer through argument-dependent lookup.
+inline void PutReserve(StringSink& sink, size_t count) { sink.Reserve(count); }
+inline void PutUnsafe(StringSink& sink, char c) { sink.PutUnsafe(c); }
+
+// Length of the valid UTF-8 sequence at text[at], or 0 when it is broken; then
+// `broken` is the length of its maximal invalid part (at least one byte), which
+// becomes one U+FFFD.
+size_t Utf8SequenceAt(std::string_view text, size_t at, size_t& broken) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) return 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;   // overlong
+        if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;   // overlong
+        if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+    } else {
+        broken = 1;
+        return 0;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        const bool fits = at + i < text.size() && byte(at + i) >= (i == 1 ? low : 0x80) &&
+                          byte(at + i) <= (i == 1 ? high : 0xBF);
+        if (!fits) {
+            broken = i;
+            return 0;
+        }
+    }
+    return length;
+}
+
+// True when the writer's own escaping spells text as the old output did: valid
+// UTF-8 and no control character that needs a \u escape (whose hex digits the
+// writer spells in capitals).
+bool WriterSpellsAlike(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x20 && c < 0x80) {
+            ++at;
+        } else if (c < 0x20) {
+            if (c != '\b' && c != '\t' && c != '\n' && c != '\f' && c != '\r') return false;
+            ++at;
+        } else {
+            size_t broken = 0;
+            const size_t length = Utf8SequenceAt(text, at, broken);
+            if (length == 0) return false;
+            at += length;
+        }
+    }
+    return true;
+}
+
+class ReadingWriter {
+public:
+    explicit ReadingWriter(std::string& out) : sink_(out), stack_(stackMemory_, sizeof stackMemory_), w_(sink_, &stack_, 4) {}
+
+    void Write(const BirthData& b, const Reading& r, const EntrySource& source) {
+        w_.StartObject();
+        if (!source.File.empty()) Field("file", source.File);
+        Field("name", b.Name);
+        Field("ayanamsa", r.AyanamsaText);
+        Field("lagna", r.AscendantText);
+        Field("rashi", r.MoonRashiName);
+        Field("nakshatra", r.MoonNakshatraName);
+        Field("pada", r.NakshatraPada);
+        Field("lord", r.NakshatraLord);
+        Key("bodies");
+        w_.StartArray();
+        for (int i = 0; i < kBodyCount; ++i) {
+            const bool retrograde = r.IsRetrogradeSlot(i);
+            w_.StartObject();
+            Field("body", kEnglishBodyNames[i]);
+            Field("name", kSanskritBodyNames[i]);
+            Field("position", r.PlanetPosText[i]);
+            Key("longitude");
+            Number(r.Longitude[i]);
+            Key("retrograde");
+            w_.Bool(retrograde);
+            w_.EndObject();
+        }
+        w_.EndArray();
+        Key("chart");
+        w_.StartArray();
+        for (int sign = 0; sign < 12; ++sign) {
+            w_.StartArray();
+            for (int slot : r.ChartCells[sign]) String(slot == kAscendant ? std::string("Asc") : DisplayName(r, slot));
+            w_.EndArray();
+        }
+        w_.EndArray();
+        Key("lagna_result");
+        Strings(r.ManglikLines.data(), 3);
+        Key("moon_result");
+        Strings(r.ManglikLines.data() + 3, 3);
+        const std::array<std::string, 8> details = FillPersonalDetails(b);
+        Key("details");
+        Strings(details.data(), details.size());
+        Field("universal_time", UniversalTimeText(r.Birth));
+        Key("zone_row");
+        w_.Int(b.ZoneRow);
+        Key("dst");
+        w_.Bool(b.IsDaylightSaving);
+        if (!source.TimeZone.empty()) Field("time_zone", source.TimeZone);
+        Field("utc_offset", UtcOffsetText(r.Birth));
+        Key("venus_result");
+        Strings(r.VenusManglikLines.data(), 3);
+        Key("dosha");
+        w_.StartArray();
+        for (const DoshaFacts& f : r.Dosha) Dosha(f);
+        w_.EndArray();
+        Key("vargas");
+        w_.StartObject();
+        for (Division d : kDivisions) {
+            if (d == Division::D1) continue;
+            Key(DivisionCode(d));
+            w_.StartArray();
+            for (int slot = 0; slot <= kAscendant; ++slot) String(SignAbbreviation(DivisionSign(d, r.Longitude[slot])));
+            w_.EndArray();
+        }
+        w_.EndObject();
+        w_.EndObject();
+        sink_.Put('\n');
+        sink_.Finish();
+    }
+
+private:
+    using Allocator = rapidjson::MemoryPoolAllocator<>;
+
+    void Key(std::string_view key) { w_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size())); }
+
+    void String(std::string_view text) {
+        if (WriterSpellsAlike(text)) {
+            w_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+        } else {
+            scratch_.clear();
+            AppendJsonString(scratch_, text);
+            w_.RawValue(scratch_.data(), scratch_.size(), rapidjson::kStringType);
+        }
+    }
+
+    void Field(std::string_view key, std::string_view text) {
+        Key(key);
+        String(text);
+    }
+
+    void Number(double value) {
+        // The writer has no spelling for NaN or infinity; JSON readers expect null.
+        if (!std::isfinite(value)) {
+            w_.Null();
+            return;
+        }
+        // The shortest spelling that reads back as the same double, with ".0" on whole numbers as before.
+        char text[32];
+        const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+        size_t length = static_cast<size_t>(end - text);
+        if (std::string_view(text, length).find_first_of(".e") == std::string_view::npos) {
+            text[length++] = '.';
+            text[length++] = '0';
+        }
+        w_.RawValue(text, length, rapidjson::kNumberType);
+    }
+
+    void Dosha(const DoshaFacts& f) {
+        static constexpr std::string_view kReference[] = {"Lagna", "Moon", "Venus"};
+        w_.StartObject();
+        Field("reference", kReference[static_cast<size_t>(f.Reference)]);
+        Key("house");
+        w_.Int(f.House);
+        Key("dosha_house");
+        w_.Bool(f.DoshaHouse);
+        Key("sign_exception");
+        w_.Bool(f.SignExceptionRow >= 0);
+        Key("apart");
+        w_.StartArray();
+        for (size_t i = 0; i < kAssociationPlanets.size(); ++i)
+            if (f.Apart[i]) String(kEnglishBodyNames[kAssociationPlanets[i]]);
+        w_.EndArray();
+        Key("manglik");
+        w_.Bool(f.Manglik);
+        Field("percentage", f.Percentage);
+        w_.EndObject();
+    }
+
+    void Strings(const std::string* texts, size_t count) {
+        w_.StartArray();
+        for (size_t i = 0; i < count; ++i) String(texts[i]);
+        w_.EndArray();
+    }
+
+    StringSink sink_;
+    // The writer's nesting stack lives here, so writing a line allocates nothing of its own.
+    alignas(std::max_align_t) char stackMemory_[512];
+    Allocator stack_;
+    rapidjson::Writer<StringSink, rapidjson::UTF8<>, rapidjson::UTF8<>, Allocator> w_;
+    std::string scratch_;
+};
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) {
+            size_t broken = 0;
+            const size_t length = Utf8SequenceAt(text, at, broken);
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+                at += broken;
+            } else {
+                out.append(text, at, length);
+                at += length;
+            }
+            continue;
+        }
+        ++at;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out.push_back(kHex[c >> 4]);
+                    out.push_back(kHex[c & 15]);
+                } else {
+                    out.push_back(static_cast<char>(c));
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+void WriteReadingJson(std::string& out, const BirthData& b, const Reading& r, const EntrySource& source) {
+    ReadingWriter(out).Write(b, r, source);
+}
+
+}  // namespace marsline
