@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/cli_options.h"
+#include "cli/cli_run.h"
 #include "entry/birth_data_file.h"
 
 namespace marsline {
@@ -16,20 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status;
-    std::string out, err;
-    bool operator==(const CliRun&) const = default;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), "marsline-cli");
-    std::vector<const char*> argv;
-    for (const std::string& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliRun;
 
 class CliJobs : public ::testing::Test {
 protected:

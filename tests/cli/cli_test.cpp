@@ -1,4 +1,5 @@
 #include "cli/cli_options.h"
+#include "cli/cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -21,19 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-    args.insert(args.begin(), "marsline-cli");
-    std::vector<const char*> argv;
-    for (const std::string& a : args) argv.push_back(a.c_str());
-    std::ostringstream out, err;
-    const int status = RunCli(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using test::Cli;
+using test::CliRun;
 
 // The real binary, as a user runs it.
 std::string Binary(const std::string& args) {

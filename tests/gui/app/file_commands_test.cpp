@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -241,6 +243,56 @@ private slots:
         QVERIFY(desktop_->LastMessage().size() > QStringLiteral("The File Could Not Be Saved.\n").size());
         QCOMPARE(ReadAll(path), QByteArray("earlier content"));
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), QStringList{"kept.kvh"});
+    }
+
+    // What the path names decides: a read-only file is replaced only when the user says
+    // so, and a pipe or a device is never replaced at all.
+    void saveAsksBeforeReplacingAReadOnlyFile() {
+        app_->EntryForm().SetFields(SampleEntry());
+        app_->Calculate();
+        const QString path = folder_.filePath(QStringLiteral("locked.kvh"));
+        WriteAll(path, "earlier content");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        desktop_->saveAnswer = path;
+
+        desktop_->confirmAnswer = false;
+        app_->SaveReading();
+        QCOMPARE(desktop_->questions.size(), 1);
+        QVERIFY(desktop_->questions.constFirst().contains(QStringLiteral("read-only")));
+        QVERIFY(desktop_->messages.isEmpty());
+        QCOMPARE(ReadAll(path), QByteArray("earlier content"));
+
+        desktop_->confirmAnswer = true;
+        app_->SaveReading();
+        QVERIFY(ReadAll(path).size() > 100);
+        const auto userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QCOMPARE(QFile::permissions(path) & ~userBits, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), QStringList{"locked.kvh"});
+    }
+    void saveRefusesWhatIsNoRegularFile() {
+        app_->EntryForm().SetFields(SampleEntry());
+        app_->Calculate();
+        const QString fifo = folder_.filePath(QStringLiteral("pipe.kvh"));
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+        desktop_->saveAnswer = fifo;
+        app_->SaveReading();
+        QCOMPARE(desktop_->LastMessage(), QStringLiteral("The File Could Not Be Saved.\n") + fifo +
+                                              QStringLiteral(" is not a regular file"));
+        QVERIFY(QFileInfo(fifo).isFile() == false);
+    }
+    void openRefusesWhatIsNoBirthDataFile() {
+        const QString notes = folder_.filePath(QStringLiteral("notes.kvh"));
+        WriteAll(notes, "shopping list\nmilk, eggs\n");
+        desktop_->openAnswer = notes;
+        app_->OpenSavedReading();
+        QCOMPARE(desktop_->LastMessage(),
+                 QStringLiteral("Please Check The File.\n") + notes + QStringLiteral(" is not a birth-data file"));
+        QVERIFY(!app_->Frame());
+        const QString fifo = folder_.filePath(QStringLiteral("pipe.kvh"));
+        QVERIFY(mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+        desktop_->openAnswer = fifo;
+        app_->OpenSavedReading();  // returns at once instead of waiting for a writer
+        QVERIFY(desktop_->LastMessage().endsWith(QStringLiteral(" is not a regular file")));
     }
 
     void jpegNamesNeverReplaceAFile_data() {
