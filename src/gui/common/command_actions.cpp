@@ -1,7 +1,6 @@
 #include "gui/common/command_actions.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QKeySequence>
 
 #include "gui/common/toolbar_icons.h"
@@ -50,13 +49,13 @@ CommandActions::CommandActions(QObject* parent) : QObject(parent) {
     Match->setIconText(QStringLiteral("Match"));
     Match->setIconVisibleInMenu(false);
     ExportChartText = Make(this, "mnuExportChartText", QStringLiteral("&Export Chart As Text..."));
+    // Checkable, and kept to one checked per group by whoever applies the choice:
+    // an exclusive QActionGroup would draw radio dots instead of check marks.
     const auto group = [this](auto& actions, std::initializer_list<std::pair<const char*, QString>> items) {
-        auto* exclusive = new QActionGroup(this);
         size_t i = 0;
         for (const auto& [name, text] : items) {
             actions[i] = Make(this, name, text);
-            actions[i]->setCheckable(true);
-            exclusive->addAction(actions[i++]);
+            actions[i++]->setCheckable(true);
         }
     };
     group(ChartStyles, {{"mnuStyleNorth", QStringLiteral("&North Indian")},

@@ -35,9 +35,9 @@ public:
     // The result window's second person and its chart.
     QAction* Match;            // Match With Partner...
     QAction* ExportChartText;  // Export Chart As Text...
-    // Each an exclusive, checkable group: the style (North, South, East Indian,
-    // the menu's order), the colour (On, Off) and the chart shown (the birth
-    // chart, then D2 to D12 in the order of kDivisions).
+    // Each a group of checkable commands, one checked (AppController sees to it):
+    // the style (North, South, East Indian, the menu's order), the colour (On,
+    // Off) and the chart shown (the birth chart, then D2 to D12 as kDivisions).
     std::array<QAction*, 3> ChartStyles{};
     std::array<QAction*, 2> ColourStyles{};
     std::array<QAction*, 7> Divisions{};

@@ -7,13 +7,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "gui/app/app_controller.h"
 #include "gui/common/fake_desktop.h"
+#include "gui/common/file_size_limit.h"
 #include "gui/common/qt_text.h"
 #include "gui/common/window_actions.h"
 #include "gui/entry/main_form.h"
@@ -40,22 +39,6 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// Limits the size of files this process writes, as a full disk would; applies to root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 // The checked action of each group, by name.
 QStringList Checked(QWidget* frame) {
@@ -162,9 +145,11 @@ private slots:
         }
     }
 
-    // The three choices are independent, and the birth chart comes back with "Chart".
+    // The three choices are independent, and the birth chart comes back with "Chart";
+    // choosing what is already shown keeps its check mark.
     void choicesCombineAndTheBirthChartReturns() {
-        for (const char* command : {"mnuStyleNorth", "mnuColourOff", "mnuD9", "mnuStyleEast", "mnuChart"}) {
+        for (const char* command : {"mnuStyleNorth", "mnuColourOff", "mnuD9", "mnuStyleEast", "mnuChart", "mnuChart",
+                                    "mnuColourOff"}) {
             WindowAction(app_->Frame(), QLatin1String(command))->trigger();
         }
         QCOMPARE(Checked(app_->Frame()), (QStringList{"mnuStyleEast", "mnuColourOff", "mnuChart"}));
