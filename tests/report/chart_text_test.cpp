@@ -95,8 +95,8 @@ TEST_F(ChartTextExportTest, TheGridIsTheChartShown) {
 
 TEST(ChartTitle, NameAndCodeOfEveryDivision) {
     const std::pair<Division, const char*> rows[] = {
-        {Division::D1, "Rasi (D1)"},      {Division::D2, "Hora (D2)"},     {Division::D3, "Drekkana (D3)"},
-        {Division::D7, "Saptamsa (D7)"},  {Division::D9, "Navamsa (D9)"},  {Division::D10, "Dasamsa (D10)"},
+        {Division::D1, "Rasi (D1)"},        {Division::D2, "Hora (D2)"},    {Division::D3, "Drekkana (D3)"},
+        {Division::D7, "Saptamsa (D7)"},    {Division::D9, "Navamsa (D9)"}, {Division::D10, "Dasamsa (D10)"},
         {Division::D12, "Dwadasamsa (D12)"}};
     for (const auto& [division, title] : rows) EXPECT_EQ(ChartTitle(division), title);
 }

@@ -288,10 +288,12 @@ void AppController::ChooseChart(const ChartChoice& choice) {
 }
 
 void AppController::ShowChartChoice() {
-    for (size_t i = 0; i < kMenuStyles.size(); ++i) actions_->ChartStyles[i]->setChecked(kMenuStyles[i] == chartChoice_.Style);
+    for (size_t i = 0; i < kMenuStyles.size(); ++i)
+        actions_->ChartStyles[i]->setChecked(kMenuStyles[i] == chartChoice_.Style);
     actions_->ColourStyles[0]->setChecked(chartChoice_.Colour);
     actions_->ColourStyles[1]->setChecked(!chartChoice_.Colour);
-    for (size_t i = 0; i < kDivisions.size(); ++i) actions_->Divisions[i]->setChecked(kDivisions[i] == chartChoice_.Shown);
+    for (size_t i = 0; i < kDivisions.size(); ++i)
+        actions_->Divisions[i]->setChecked(kDivisions[i] == chartChoice_.Shown);
     if (frame_) frame_->Display()->ShowChart(reading_, chartChoice_);
 }
 
@@ -316,8 +318,9 @@ void AppController::MatchWithPartner() {
     if (previous_) {
         const QString fromFile = QStringLiteral("From a Saved File...");
         const int chosen = Desktop().Choose(
-            frame_, QStringLiteral("Match %1 with %2, whose reading you made before, or with a person from a saved file?")
-                        .arg(Qs(birth_.Name), Qs(previous_->Birth.Name)),
+            frame_,
+            QStringLiteral("Match %1 with %2, whose reading you made before, or with a person from a saved file?")
+                .arg(Qs(birth_.Name), Qs(previous_->Birth.Name)),
             {Qs(previous_->Birth.Name), fromFile});
         if (chosen < 0) return;
         if (chosen == 0) partner = previous_;
@@ -338,8 +341,9 @@ void AppController::MatchWithPartner() {
 
 std::optional<AppController::Person> AppController::LoadPartner(const QString& path) {
     const auto refuse = [this](const QString& why, MessageIcon icon) {
-        Desktop().ShowMessage(frame_, QStringLiteral("Please Check The File.") + (why.isEmpty() ? QString() : QLatin1Char('\n') + why),
-                              icon);
+        Desktop().ShowMessage(
+            frame_, QStringLiteral("Please Check The File.") + (why.isEmpty() ? QString() : QLatin1Char('\n') + why),
+            icon);
         return std::nullopt;
     };
     if (!path.endsWith(QLatin1String("kvh"), Qt::CaseSensitive)) return refuse({}, MessageIcon::Error);

@@ -145,8 +145,8 @@ void DisplayForm::BuildInterpretation() {
                                QStringLiteral("lblReason0"), interpretation_);
     dosha_[1] = MakeDoshaPanel(QStringLiteral("fraMoon"), QStringLiteral("Moon Sign (Rashi)"), names("lblResult", 3),
                                QStringLiteral("lblReason1"), interpretation_);
-    dosha_[2] = MakeDoshaPanel(QStringLiteral("fraVenus"), QStringLiteral("Mars from Shukra (Venus)"), names("lblVenusResult", 0),
-                               QStringLiteral("lblReason2"), interpretation_,
+    dosha_[2] = MakeDoshaPanel(QStringLiteral("fraVenus"), QStringLiteral("Mars from Shukra (Venus)"),
+                               names("lblVenusResult", 0), QStringLiteral("lblReason2"), interpretation_,
                                QStringLiteral("An additional reference some traditions use; it does not change the "
                                               "verdicts above."));
     dosha_[2].Note->setObjectName(QStringLiteral("lblVenusNote"));

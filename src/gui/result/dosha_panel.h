@@ -29,7 +29,6 @@ DoshaPanel MakeDoshaPanel(const QString& name, const QString& caption, const std
 void ShowDosha(const DoshaPanel& panel, const std::array<std::string, 3>& lines, const std::string& reason);
 
 // A word-wrapped label in the windows' small type, for the laid-out panels.
-QLabel* MakeWrappedLabel(const QString& name, const QString& text, bool bold, QWidget* parent,
-                         double points = 8.25);
+QLabel* MakeWrappedLabel(const QString& name, const QString& text, bool bold, QWidget* parent, double points = 8.25);
 
 }  // namespace marsline::gui

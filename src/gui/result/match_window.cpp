@@ -26,7 +26,8 @@ QString SignWords(const std::string& sanskrit, int sign) {
 
 std::array<QString, 3> Names(int person, int first) {
     std::array<QString, 3> names;
-    for (int i = 0; i < 3; ++i) names[static_cast<size_t>(i)] = QStringLiteral("lblMatchResult%1_%2").arg(person).arg(first + i);
+    for (int i = 0; i < 3; ++i)
+        names[static_cast<size_t>(i)] = QStringLiteral("lblMatchResult%1_%2").arg(person).arg(first + i);
     return names;
 }
 
@@ -102,25 +103,26 @@ QWidget* MatchWindow::BuildPerson(int index, const BirthData& birth, const Readi
     column->addWidget(summary);
 
     const auto details = FillPersonalDetails(birth);
-    auto* born = MakeWrappedLabel(QStringLiteral("lblMatchBorn%1").arg(index),
-                                  QStringLiteral("%1\n%2\n%3").arg(Qs(details[4]), Qs(details[5]).trimmed(), Qs(details[1])),
-                                  false, box, kPoints);
+    auto* born =
+        MakeWrappedLabel(QStringLiteral("lblMatchBorn%1").arg(index),
+                         QStringLiteral("%1\n%2\n%3").arg(Qs(details[4]), Qs(details[5]).trimmed(), Qs(details[1])),
+                         false, box, kPoints);
     column->addWidget(born);
     auto* lagna = MakeWrappedLabel(QStringLiteral("lblMatchLagna%1").arg(index),
                                    QStringLiteral("Lagna: %1").arg(SignWords(reading.AscendantText, reading.LagnaSign)),
                                    true, box, kPoints);
-    auto* moon = MakeWrappedLabel(QStringLiteral("lblMatchMoon%1").arg(index),
-                                  QStringLiteral("Moon sign: %1").arg(SignWords(reading.MoonRashiName, reading.MoonSign)),
-                                  true, box, kPoints);
+    auto* moon = MakeWrappedLabel(
+        QStringLiteral("lblMatchMoon%1").arg(index),
+        QStringLiteral("Moon sign: %1").arg(SignWords(reading.MoonRashiName, reading.MoonSign)), true, box, kPoints);
     column->addWidget(lagna);
     column->addWidget(moon);
 
-    const DoshaPanel fromLagna = MakeDoshaPanel(QStringLiteral("fraMatchLagna%1").arg(index),
-                                                QStringLiteral("Ascendant (Lagna)"), Names(index, 0),
-                                                QStringLiteral("lblMatchReason%1_0").arg(index), box, {}, kPoints);
-    const DoshaPanel fromMoon = MakeDoshaPanel(QStringLiteral("fraMatchMoon%1").arg(index),
-                                               QStringLiteral("Moon Sign (Rashi)"), Names(index, 3),
-                                               QStringLiteral("lblMatchReason%1_1").arg(index), box, {}, kPoints);
+    const DoshaPanel fromLagna =
+        MakeDoshaPanel(QStringLiteral("fraMatchLagna%1").arg(index), QStringLiteral("Ascendant (Lagna)"),
+                       Names(index, 0), QStringLiteral("lblMatchReason%1_0").arg(index), box, {}, kPoints);
+    const DoshaPanel fromMoon =
+        MakeDoshaPanel(QStringLiteral("fraMatchMoon%1").arg(index), QStringLiteral("Moon Sign (Rashi)"),
+                       Names(index, 3), QStringLiteral("lblMatchReason%1_1").arg(index), box, {}, kPoints);
     const auto& l = reading.ManglikLines;
     ShowDosha(fromLagna, {l[0], l[1], l[2]}, DoshaReason(reading, DoshaReference::Lagna));
     ShowDosha(fromMoon, {l[3], l[4], l[5]}, DoshaReason(reading, DoshaReference::Moon));

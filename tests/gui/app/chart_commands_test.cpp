@@ -43,8 +43,8 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 // The checked action of each group, by name.
 QStringList Checked(QWidget* frame) {
     QStringList names;
-    for (const char* name : {"mnuStyleNorth", "mnuStyleSouth", "mnuStyleEast", "mnuColourOn", "mnuColourOff", "mnuChart",
-                             "mnuD2", "mnuD3", "mnuD7", "mnuD9", "mnuD10", "mnuD12"}) {
+    for (const char* name : {"mnuStyleNorth", "mnuStyleSouth", "mnuStyleEast", "mnuColourOn", "mnuColourOff",
+                             "mnuChart", "mnuD2", "mnuD3", "mnuD7", "mnuD9", "mnuD10", "mnuD12"}) {
         QAction* action = WindowAction(frame, QLatin1String(name));
         if (!action) return {QStringLiteral("missing %1").arg(QLatin1String(name))};
         if (action->isChecked()) names << QLatin1String(name);
@@ -148,8 +148,8 @@ private slots:
     // The three choices are independent, and the birth chart comes back with "Chart";
     // choosing what is already shown keeps its check mark.
     void choicesCombineAndTheBirthChartReturns() {
-        for (const char* command : {"mnuStyleNorth", "mnuColourOff", "mnuD9", "mnuStyleEast", "mnuChart", "mnuChart",
-                                    "mnuColourOff"}) {
+        for (const char* command :
+             {"mnuStyleNorth", "mnuColourOff", "mnuD9", "mnuStyleEast", "mnuChart", "mnuChart", "mnuColourOff"}) {
             WindowAction(app_->Frame(), QLatin1String(command))->trigger();
         }
         QCOMPARE(Checked(app_->Frame()), (QStringList{"mnuStyleEast", "mnuColourOff", "mnuChart"}));

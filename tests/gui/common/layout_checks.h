@@ -17,7 +17,8 @@ inline QStringList UnreadableTexts(const QWidget* page) {
         labels << label;
         const QString name = label->objectName();
         if (label->wordWrap()) {
-            if (label->height() < label->heightForWidth(label->width())) problems << name + QStringLiteral(" is cut off below");
+            if (label->height() < label->heightForWidth(label->width()))
+                problems << name + QStringLiteral(" is cut off below");
         } else if (label->width() < label->sizeHint().width() || label->height() < label->sizeHint().height()) {
             problems << name + QStringLiteral(" is cut off");
         }
@@ -39,7 +40,8 @@ inline QStringList UnreadableTexts(const QWidget* page) {
         for (qsizetype j = i + 1; j < labels.size(); ++j) {
             const QRect a(labels[i]->mapTo(page, QPoint(0, 0)), labels[i]->size());
             const QRect b(labels[j]->mapTo(page, QPoint(0, 0)), labels[j]->size());
-            if (a.intersects(b)) problems << labels[i]->objectName() + QStringLiteral(" overlaps ") + labels[j]->objectName();
+            if (a.intersects(b))
+                problems << labels[i]->objectName() + QStringLiteral(" overlaps ") + labels[j]->objectName();
         }
     }
     return problems;

@@ -211,7 +211,8 @@ private slots:
         form_ = new DisplayForm(b);
         const Reading r = kind >= 2 ? LongestReasons() : Calculated(b);
         form_->ShowReading(r);
-        form_->ShowChart(r, ChartChoice{ChartStyle::South, true, division ? marsline::Division::D9 : marsline::Division::D1});
+        form_->ShowChart(
+            r, ChartChoice{ChartStyle::South, true, division ? marsline::Division::D9 : marsline::Division::D1});
         if (kind == 3) form_->ShowEffectsAndRemedies();
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_));
