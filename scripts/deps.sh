@@ -7,7 +7,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev rapidjson-dev time
   libgeonames-dev libhowardhinnant-date-dev tzdata
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core poppler-utils
   dpkg-dev desktop-file-utils appstream lintian groff-base man-db
 )
 

@@ -10,6 +10,10 @@
 #include <QPrinter>
 #include <QBuffer>
 #include <QStandardPaths>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QScreen>
 
 #include "gui/app/about_box.h"
 #include "gui/app/chart_settings.h"
@@ -22,6 +26,7 @@
 #include "model/calculation.h"
 #include "gui/entry/main_form.h"
 #include "gui/result/display_form.h"
+#include "gui/report/report_document.h"
 #include "gui/result/match_window.h"
 #include "gui/common/qt_text.h"
 #include "entry/validation.h"
@@ -72,6 +77,7 @@ AppController::AppController()
     on(actions_->Exit, &AppController::EndProgram);
     on(actions_->About, &AppController::ShowAbout);
     connect(actions_, &CommandActions::WebPageRequested, this, [](WebPage page) { OpenWebPage(page); });
+    ConnectReportCommands();
     ConnectChartActions();
 }
 
@@ -94,6 +100,7 @@ void AppController::Calculate() {
 
     if (!frame_) {
         frame_ = new FrameWindow(new DisplayForm(birth_), *actions_);
+        AddReportCommands(*frame_);
         // The last picture of the result window, taken whenever the frame comes to the front.
         connect(frame_, &FrameWindow::Activated, this, [this] {
             if (frame_) frame_->SetPicture(frame_->CurrentPage()->grab().toImage());
@@ -163,19 +170,7 @@ void AppController::OpenSavedReading() {
     options.DefaultSuffix = QStringLiteral("kvh");
     const QString path = Desktop().ChooseOpenFile(form_.get(), options);
     if (path.isEmpty()) return;
-    if (!path.endsWith(QLatin1String("kvh"), Qt::CaseSensitive)) {
-        Desktop().ShowMessage(form_.get(), QStringLiteral("Please Check The File."), MessageIcon::Error);
-        return;
-    }
-    EntryFields fields = form_->Fields();
-    const LoadResult loaded = LoadBirthFile(Std(path), fields);
-    if (!loaded.Ok()) {
-        Desktop().ShowMessage(form_.get(), QStringLiteral("Please Check The File.\n") + Qs(loaded.Message),
-                              MessageIcon::Error);
-        return;
-    }
-    form_->SetFields(fields);
-    Calculate();
+    OpenFile(path);
 }
 
 void AppController::SaveAsJpeg() {
@@ -219,29 +214,89 @@ void AppController::SaveWindowImageAsJpeg(const QImage& picture, const QString& 
     if (!failure.isEmpty()) ReportSaveFailure(frame_, failure);
 }
 
+// ---- The printed report and the file given at start ----
+
+void AppController::ConnectReportCommands() {
+    connect(actions_->ExportPdf, &QAction::triggered, this, &AppController::ExportReportPdf);
+    connect(actions_->PrintPreview, &QAction::triggered, this, &AppController::PrintPreview);
+}
+
+void AppController::AddReportCommands(FrameWindow& frame) {
+    for (QAction* entry : frame.menuBar()->actions()) {
+        QMenu* menu = entry->menu();
+        if (menu == nullptr || !menu->actions().contains(actions_->Print)) continue;
+        if (!menu->actions().contains(actions_->ExportPdf)) menu->insertAction(actions_->Print, actions_->ExportPdf);
+        if (!menu->actions().contains(actions_->PrintPreview)) {
+            menu->insertAction(actions_->Print, actions_->PrintPreview);
+        }
+    }
+}
+
+void AppController::OpenFile(const QString& path) {
+    if (!path.endsWith(QLatin1String("kvh"), Qt::CaseSensitive)) {
+        Desktop().ShowMessage(form_.get(), QStringLiteral("Please Check The File."), MessageIcon::Error);
+        return;
+    }
+    EntryFields fields = form_->Fields();
+    const LoadResult loaded = LoadBirthFile(Std(path), fields);
+    if (!loaded.Ok()) {
+        Desktop().ShowMessage(form_.get(), QStringLiteral("Please Check The File.\n") + Qs(loaded.Message),
+                              MessageIcon::Error);
+        return;
+    }
+    form_->SetFields(fields);
+    Calculate();
+}
+
 void AppController::Print() {
     if (!frame_) return;
+    const ReportDocument report = MakeReport(birth_, reading_, chartChoice_);
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Marsline reading"));
-    // The window is wider than tall.
-    printer.setPageOrientation(QPageLayout::Landscape);
+    SetUpReportPrinter(printer, report);
     if (!Desktop().ChoosePrinter(frame_, printer)) return;
-    // Widgets reach a printer as a picture at its resolution: 300 dpi is sharp on
-    // paper and keeps the file small.
-    printer.setResolution(300);
+    if (PaintReport(report, printer) == 0) {
+        Desktop().ShowMessage(frame_, QStringLiteral("The report could not be printed."), MessageIcon::Error);
+    }
+}
 
-    // One page: the window scaled to fit the printable area, centred.
-    DisplayForm* display = frame_->Display();
-    QPainter painter;
-    if (!painter.begin(&printer)) return;
-    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
-        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
-    const qreal scale = qMin(area.width() / display->width(), area.height() / display->height());
-    const QSizeF printed(display->width() * scale, display->height() * scale);
-    painter.translate((area.width() - printed.width()) / 2, (area.height() - printed.height()) / 2);
-    painter.scale(scale, scale);
-    display->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.end();
+void AppController::PrintPreview() {
+    if (!frame_) return;
+    const ReportDocument report = MakeReport(birth_, reading_, chartChoice_);
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpReportPrinter(printer, report);
+    QPrintPreviewDialog preview(&printer, frame_);
+    preview.setObjectName(QStringLiteral("dlgPrintPreview"));
+    preview.setWindowTitle(Caption() + QStringLiteral(" - Print Preview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&report](QPrinter* target) { PaintReport(report, *target); });
+    // Tall enough to read a whole page.
+    if (const QScreen* screen = frame_->screen()) {
+        const QSize room = screen->availableGeometry().size();
+        preview.resize(qMin(room.width(), 900), room.height() * 9 / 10);
+    }
+    preview.exec();
+}
+
+void AppController::ExportReportPdf() {
+    if (!frame_) return;
+    const ReportDocument report = MakeReport(birth_, reading_, chartChoice_);
+    DesktopSeam::FileDialogOptions options;
+    options.Title = QStringLiteral("Export Report as PDF");
+    options.Filter = QStringLiteral("PDF Document (*.pdf)");
+    options.DefaultSuffix = QStringLiteral("pdf");
+    options.InitialPath = lastPdfPath_.isEmpty() ? Qs(birth_.Name) + QStringLiteral(".pdf") : lastPdfPath_;
+    options.ConfirmOverwrite = true;
+    const QString path = Desktop().ChooseSaveFile(frame_, options);
+    if (path.isEmpty()) return;
+    lastPdfPath_ = path;
+
+    const QByteArray pdf = ReportPdf(report);
+    if (pdf.isEmpty()) {
+        ReportSaveFailure(frame_, QStringLiteral("The report could not be made."));
+        return;
+    }
+    const QString failure = SaveBytes(frame_, path, std::string_view(pdf.constData(), size_t(pdf.size())));
+    if (!failure.isEmpty()) ReportSaveFailure(frame_, failure);
 }
 
 // --- The second person and the chart shown ---

@@ -56,6 +56,19 @@ public slots:
     void Print();
     void ShowAbout();
 
+    // The printed report and the file given at start.
+public:
+    // What Open does once its dialog has chosen the file: the entry from it, then the reading.
+    void OpenFile(const QString& path);
+public slots:
+    void ExportReportPdf();
+    void PrintPreview();
+private:
+    void ConnectReportCommands();
+    // Export and Print Preview go on the frame's File menu, before Print.
+    void AddReportCommands(FrameWindow& frame);
+    QString lastPdfPath_;
+
     // --- The second person and the chart shown ---
 public slots:
     // Matches the person shown with a partner from a birth-data file, or with

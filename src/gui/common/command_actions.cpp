@@ -33,6 +33,10 @@ CommandActions::CommandActions(QObject* parent) : QObject(parent) {
     About = Make(this, "mnuAbout", QStringLiteral("&About Software"));
     Donate = Make(this, "mnuDonate", QStringLiteral("&Donate"));
 
+    // The printed report.
+    ExportPdf = Make(this, "mnuExportPdf", QStringLiteral("&Export Report as PDF..."));
+    PrintPreview = Make(this, "mnuPrintPreview", QStringLiteral("Print Pre&view..."));
+
     // The toolbar shows these with a picture and a short word.
     New->setIcon(ToolbarIcon(QStringLiteral("New")));
     New->setIconText(QStringLiteral("New"));

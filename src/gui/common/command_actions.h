@@ -32,6 +32,10 @@ public:
     QAction* About;
     QAction* Donate;
 
+    // The printed report.
+    QAction* ExportPdf;     // Export Report as PDF
+    QAction* PrintPreview;
+
     // The result window's second person and its chart.
     QAction* Match;            // Match With Partner...
     QAction* ExportChartText;  // Export Chart As Text...

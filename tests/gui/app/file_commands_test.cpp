@@ -19,6 +19,7 @@
 #include "gui/common/file_size_limit.h"
 #include "gui/common/window_actions.h"
 #include "gui/result/display_form.h"
+#include "gui/report/pdf_text.h"
 
 using marsline::EntryFields;
 using marsline::gui::AppController;
@@ -350,20 +351,29 @@ private slots:
         QVERIFY(qAbs(mean(image) - mean(expected)) < 2.0);
     }
 
-    void printWritesOnePage() {
+    // Print sends the report, A4 upright, not a picture of the window.
+    void printWritesTheReport() {
         app_->EntryForm().SetFields(SampleEntry());
         app_->Calculate();
         const QString pdf = folder_.filePath(QStringLiteral("reading.pdf"));
         desktop_->printerAccepted = true;
-        desktop_->setUpPrinter = [pdf](QPrinter& printer) {
+        QPageLayout offered;
+        desktop_->setUpPrinter = [pdf, &offered](QPrinter& printer) {
+            offered = printer.pageLayout();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
         };
         WindowAction(app_->Frame(), QStringLiteral("TBPrint"))->trigger();
         QCOMPARE(desktop_->printerDialogs, 1);
+        QVERIFY(desktop_->messages.isEmpty());
+        QCOMPARE(offered.pageSize().id(), QPageSize::A4);
+        QCOMPARE(offered.orientation(), QPageLayout::Portrait);
         const QByteArray bytes = ReadAll(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
-        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+        const QStringList pages = PdfPageTexts(bytes);
+        QVERIFY2(pages.size() == 1 || pages.size() == 2, qPrintable(QString::number(pages.size())));
+        QVERIFY(pages.constFirst().contains(QStringLiteral("Ravi Shankar")));
+        QVERIFY(pages.join(QLatin1Char(' ')).contains(QStringLiteral("Chant Hanuman Chalisa")));
     }
 
     void cancelledPrintPrintsNothing() {

@@ -45,6 +45,14 @@ private slots:
         QCOMPARE(again->state(), QProcess::Running);
     }
 
+    // A start with a file (the desktop's "open with") holds the place the same way.
+    void aStartWithAFileTakesThePlace() {
+        QProcess* first = Start({QStringLiteral(MARSLINE_SAMPLES_DIR "/delhi-1947.kvh")});
+        QTRY_COMPARE_WITH_TIMEOUT(LockOwner(), first->processId(), 20000);
+        QCOMPARE(SecondStartMessages(), QStringList{"Application is already running"});
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
     void aFreePlaceIsTakenWithoutAWord() {
         FakeDesktop desktop;
         marsline::gui::SingleInstance instance(LockPath());
@@ -62,14 +70,14 @@ private:
         return pid;
     }
 
-    QProcess* Start() {
+    QProcess* Start(const QStringList& arguments = {}) {
         auto* process = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process->start(QStringLiteral(MARSLINE_GUI_PATH), QStringList());
+        process->start(QStringLiteral(MARSLINE_GUI_PATH), arguments);
         started_.append(process);
         return process;
     }
