@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include "gui/app/about_box.h"
+#include "gui/app/chart_settings.h"
 #include "gui/common/command_actions.h"
 #include "gui/common/desktop_seam.h"
 #include "gui/result/frame_window.h"
@@ -26,7 +27,10 @@
 #include "gui/entry/main_form.h"
 #include "gui/result/display_form.h"
 #include "gui/report/report_document.h"
+#include "gui/result/match_window.h"
 #include "gui/common/qt_text.h"
+#include "entry/validation.h"
+#include "report/chart_text.h"
 #include "report/image_path.h"
 #include "report/report_text.h"
 
@@ -74,6 +78,7 @@ AppController::AppController()
     on(actions_->About, &AppController::ShowAbout);
     connect(actions_, &CommandActions::WebPageRequested, this, [](WebPage page) { OpenWebPage(page); });
     ConnectReportCommands();
+    ConnectChartActions();
 }
 
 AppController::~AppController() {
@@ -87,7 +92,10 @@ void AppController::Start() { form_->show(); }
 
 void AppController::Calculate() {
     if (!form_->ValidateEntry()) return;
-    birth_ = CaptureBirthData(form_->Fields());
+    const BirthData entered = CaptureBirthData(form_->Fields());
+    if (calculated_ && WriteBirthDataFile(entered) != WriteBirthDataFile(birth_)) previous_ = Person{birth_, reading_};
+    calculated_ = true;
+    birth_ = entered;
     RunCalculation(birth_, reading_);
 
     if (!frame_) {
@@ -95,10 +103,11 @@ void AppController::Calculate() {
         AddReportCommands(*frame_);
         // The last picture of the result window, taken whenever the frame comes to the front.
         connect(frame_, &FrameWindow::Activated, this, [this] {
-            if (frame_) frame_->SetPicture(frame_->Display()->grab().toImage());
+            if (frame_) frame_->SetPicture(frame_->CurrentPage()->grab().toImage());
         });
     }
     frame_->Display()->ShowReading(reading_);
+    frame_->Display()->ShowChart(reading_, chartChoice_);
     frame_->show();
     frame_->activateWindow();
     form_->hide();
@@ -109,6 +118,11 @@ void AppController::CloseFrame() {
 }
 
 void AppController::Back() {
+    // From the match, back to the first person's reading.
+    if (frame_ && frame_->Match()) {
+        frame_->ShowResult();
+        return;
+    }
     CloseFrame();
     form_->show();
 }
@@ -162,7 +176,7 @@ void AppController::OpenSavedReading() {
 void AppController::SaveAsJpeg() {
     if (!frame_) return;
     // Taken before the dialog opens, from the window itself, so nothing covering it shows.
-    frame_->SetPicture(frame_->Display()->grab().toImage());
+    frame_->SetPicture(frame_->CurrentPage()->grab().toImage());
 
     DesktopSeam::FileDialogOptions options;
     options.Title = Caption();
@@ -284,5 +298,122 @@ void AppController::ExportReportPdf() {
     const QString failure = SaveBytes(frame_, path, std::string_view(pdf.constData(), size_t(pdf.size())));
     if (!failure.isEmpty()) ReportSaveFailure(frame_, failure);
 }
+
+// --- The second person and the chart shown ---
+
+namespace {
+
+// The menus' order of the styles, and the order of CommandActions::Divisions.
+constexpr std::array<ChartStyle, 3> kMenuStyles = {ChartStyle::North, ChartStyle::South, ChartStyle::East};
+
+}  // namespace
+
+void AppController::ConnectChartActions() {
+    chartChoice_ = ReadChartChoice();
+    for (size_t i = 0; i < kMenuStyles.size(); ++i) {
+        connect(actions_->ChartStyles[i], &QAction::triggered, this, [this, i] {
+            ChartChoice choice = chartChoice_;
+            choice.Style = kMenuStyles[i];
+            ChooseChart(choice);
+        });
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        connect(actions_->ColourStyles[i], &QAction::triggered, this, [this, i] {
+            ChartChoice choice = chartChoice_;
+            choice.Colour = i == 0;
+            ChooseChart(choice);
+        });
+    }
+    for (size_t i = 0; i < kDivisions.size(); ++i) {
+        connect(actions_->Divisions[i], &QAction::triggered, this, [this, i] {
+            ChartChoice choice = chartChoice_;
+            choice.Shown = kDivisions[i];
+            ChooseChart(choice);
+        });
+    }
+    connect(actions_->Match, &QAction::triggered, this, &AppController::MatchWithPartner);
+    connect(actions_->ExportChartText, &QAction::triggered, this, &AppController::ExportChartAsText);
+    ShowChartChoice();
+}
+
+void AppController::ChooseChart(const ChartChoice& choice) {
+    chartChoice_ = choice;
+    WriteChartChoice(chartChoice_);
+    ShowChartChoice();
+}
+
+void AppController::ShowChartChoice() {
+    for (size_t i = 0; i < kMenuStyles.size(); ++i)
+        actions_->ChartStyles[i]->setChecked(kMenuStyles[i] == chartChoice_.Style);
+    actions_->ColourStyles[0]->setChecked(chartChoice_.Colour);
+    actions_->ColourStyles[1]->setChecked(!chartChoice_.Colour);
+    for (size_t i = 0; i < kDivisions.size(); ++i)
+        actions_->Divisions[i]->setChecked(kDivisions[i] == chartChoice_.Shown);
+    if (frame_) frame_->Display()->ShowChart(reading_, chartChoice_);
+}
+
+void AppController::ExportChartAsText() {
+    if (!frame_) return;
+    DesktopSeam::FileDialogOptions options;
+    options.Title = Caption();
+    options.Filter = QStringLiteral("Text (*.txt)");
+    options.DefaultSuffix = QStringLiteral("txt");
+    options.InitialPath = lastExportPath_;
+    options.ConfirmOverwrite = true;
+    const QString path = Desktop().ChooseSaveFile(frame_, options);
+    if (path.isEmpty()) return;
+    lastExportPath_ = path;
+    const QString failure = SaveBytes(frame_, path, ChartTextExport(birth_, reading_, chartChoice_.Shown));
+    if (!failure.isEmpty()) ReportSaveFailure(frame_, failure);
+}
+
+void AppController::MatchWithPartner() {
+    if (!frame_) return;
+    std::optional<Person> partner;
+    if (previous_) {
+        const QString fromFile = QStringLiteral("From a Saved File...");
+        const int chosen = Desktop().Choose(
+            frame_,
+            QStringLiteral("Match %1 with %2, whose reading you made before, or with a person from a saved file?")
+                .arg(Qs(birth_.Name), Qs(previous_->Birth.Name)),
+            {Qs(previous_->Birth.Name), fromFile});
+        if (chosen < 0) return;
+        if (chosen == 0) partner = previous_;
+    }
+    if (!partner) {
+        DesktopSeam::FileDialogOptions options;
+        options.Title = QStringLiteral("Select the partner's file");
+        options.Filter = kReadingFilter;
+        options.DefaultSuffix = QStringLiteral("kvh");
+        const QString path = Desktop().ChooseOpenFile(frame_, options);
+        if (path.isEmpty()) return;
+        partner = LoadPartner(path);
+        if (!partner) return;
+    }
+    frame_->ShowMatch(new MatchWindow(birth_, reading_, partner->Birth, partner->Result));
+    frame_->SetPicture(frame_->CurrentPage()->grab().toImage());
+}
+
+std::optional<AppController::Person> AppController::LoadPartner(const QString& path) {
+    const auto refuse = [this](const QString& why, MessageIcon icon) {
+        Desktop().ShowMessage(
+            frame_, QStringLiteral("Please Check The File.") + (why.isEmpty() ? QString() : QLatin1Char('\n') + why),
+            icon);
+        return std::nullopt;
+    };
+    if (!path.endsWith(QLatin1String("kvh"), Qt::CaseSensitive)) return refuse({}, MessageIcon::Error);
+    // As a freshly opened entry form would read it, whatever the first person's entry holds.
+    EntryFields fields;
+    const LoadResult loaded = LoadBirthFile(Std(path), fields);
+    if (!loaded.Ok()) return refuse(Qs(loaded.Message), MessageIcon::Error);
+    // The installation was checked with the first person's entry.
+    if (const auto failure = ValidateInput(fields, true)) return refuse(Qs(failure->Message), failure->Icon);
+    Person partner;
+    partner.Birth = CaptureBirthData(fields);
+    RunCalculation(partner.Birth, partner.Result);
+    return partner;
+}
+
+// --- end of the second person and the chart shown ---
 
 }  // namespace marsline::gui

@@ -8,6 +8,7 @@ class QImage;
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "model/birth_data.h"
 #include "gui/result/chart_painter.h"
@@ -67,6 +68,32 @@ private:
     // Export and Print Preview go on the frame's File menu, before Print.
     void AddReportCommands(FrameWindow& frame);
     QString lastPdfPath_;
+
+    // --- The second person and the chart shown ---
+public slots:
+    // Matches the person shown with a partner from a birth-data file, or with
+    // the person calculated before, and shows both in place of the reading.
+    void MatchWithPartner();
+    // Writes the chart shown as a text grid with the personal details.
+    void ExportChartAsText();
+
+public:
+    // Shows the chart so in the window (and so in its picture) and remembers it for the next run.
+    void ChooseChart(const ChartChoice& choice);
+
+private:
+    struct Person {
+        BirthData Birth;
+        Reading Result;
+    };
+    std::optional<Person> LoadPartner(const QString& path);
+    void ConnectChartActions();
+    void ShowChartChoice();
+    // The person calculated before the one shown, offered as the partner.
+    std::optional<Person> previous_;
+    bool calculated_ = false;
+    QString lastExportPath_;
+    // --- end of the second person and the chart shown ---
 
 private:
     void CloseFrame();

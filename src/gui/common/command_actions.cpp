@@ -48,6 +48,32 @@ CommandActions::CommandActions(QObject* parent) : QObject(parent) {
     OnlineHelp->setIconText(QStringLiteral("Help"));
     for (QAction* a : {New, SaveAs, Print, OnlineHelp}) a->setIconVisibleInMenu(false);
 
+    Match = Make(this, "mnuMatch", QStringLiteral("&Match With Partner..."), QKeySequence(Qt::CTRL | Qt::Key_M));
+    Match->setIcon(ToolbarIcon(QStringLiteral("Match")));
+    Match->setIconText(QStringLiteral("Match"));
+    Match->setIconVisibleInMenu(false);
+    ExportChartText = Make(this, "mnuExportChartText", QStringLiteral("&Export Chart As Text..."));
+    // Checkable, and kept to one checked per group by whoever applies the choice:
+    // an exclusive QActionGroup would draw radio dots instead of check marks.
+    const auto group = [this](auto& actions, std::initializer_list<std::pair<const char*, QString>> items) {
+        size_t i = 0;
+        for (const auto& [name, text] : items) {
+            actions[i] = Make(this, name, text);
+            actions[i++]->setCheckable(true);
+        }
+    };
+    group(ChartStyles, {{"mnuStyleNorth", QStringLiteral("&North Indian")},
+                        {"mnuStyleSouth", QStringLiteral("&South Indian")},
+                        {"mnuStyleEast", QStringLiteral("&East Indian")}});
+    group(ColourStyles, {{"mnuColourOn", QStringLiteral("&On")}, {"mnuColourOff", QStringLiteral("O&ff")}});
+    group(Divisions, {{"mnuChart", QStringLiteral("&Chart")},
+                      {"mnuD2", QStringLiteral("&Hora (D2)")},
+                      {"mnuD3", QStringLiteral("&Drekkana (D3)")},
+                      {"mnuD7", QStringLiteral("&Sapthamsa (D7)")},
+                      {"mnuD9", QStringLiteral("&Navamsa (D9)")},
+                      {"mnuD10", QStringLiteral("D&asamsa (D10)")},
+                      {"mnuD12", QStringLiteral("D&wadasamsa (D12)")}});
+
     const auto page = [this](QAction* action, WebPage p) {
         connect(action, &QAction::triggered, this, [this, p] { emit WebPageRequested(p); });
     };

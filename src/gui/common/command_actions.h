@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <array>
+
 #include "gui/common/web_links.h"
 
 class QAction;
@@ -33,6 +35,16 @@ public:
     // The printed report.
     QAction* ExportPdf;     // Export Report as PDF
     QAction* PrintPreview;
+
+    // The result window's second person and its chart.
+    QAction* Match;            // Match With Partner...
+    QAction* ExportChartText;  // Export Chart As Text...
+    // Each a group of checkable commands, one checked (AppController sees to it):
+    // the style (North, South, East Indian, the menu's order), the colour (On,
+    // Off) and the chart shown (the birth chart, then D2 to D12 as kDivisions).
+    std::array<QAction*, 3> ChartStyles{};
+    std::array<QAction*, 2> ColourStyles{};
+    std::array<QAction*, 7> Divisions{};
 
     // For the link labels, which open pages but are no menu commands.
     void RequestWebPage(WebPage page) { emit WebPageRequested(page); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include "entry/validation.h"
@@ -39,6 +40,10 @@ public:
 
     // A question with Yes and No; true for Yes.
     virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+
+    // A question answered by one of the choices (a button each, first the
+    // default) or Cancel; the index of the choice, or -1 for Cancel.
+    virtual int Choose(QWidget* parent, const QString& text, const QStringList& choices) = 0;
 };
 
 // The seam in use; the system implementation unless a test installed another.
@@ -55,6 +60,7 @@ public:
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
     void OpenUrl(const QUrl& url) override;
     bool Confirm(QWidget* parent, const QString& text) override;
+    int Choose(QWidget* parent, const QString& text, const QStringList& choices) override;
 };
 
 }  // namespace marsline::gui

@@ -47,6 +47,13 @@ void Draw(QPainter& p, const QString& key) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x3C, 0xB0, 0x3C));
         p.drawEllipse(QRectF(11.5, 8, 1.8, 1.8));
+    } else if (key == QLatin1String("Match")) {
+        // Two linked rings.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xB8, 0x86, 0x0B), 1.6));
+        p.drawEllipse(QRectF(1.5, 4, 8, 8));
+        p.setPen(QPen(QColor(0xB2, 0x22, 0x22), 1.6));
+        p.drawEllipse(QRectF(6.5, 4, 8, 8));
     } else if (key == QLatin1String("Help")) {
         p.setPen(QPen(QColor(0x1E, 0x4F, 0xA0), 1));
         p.setBrush(QColor(0x3A, 0x76, 0xD0));

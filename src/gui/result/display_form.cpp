@@ -6,10 +6,12 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 #include "gui/common/ui_metrics.h"
 #include "gui/result/chart_view.h"
 #include "gui/common/qt_text.h"
+#include "report/dosha_text.h"
 #include "report/reading_text.h"
 #include "report/report_text.h"
 
@@ -43,12 +45,20 @@ QLabel* MakeLabel(const QString& name, const QString& text, const QRect& place, 
 constexpr int kRowTops[] = {240, 465, 690, 915, 1140, 1365, 1590};
 constexpr int kDetailTops[] = {240, 435, 630, 825, 1020, 1215, 1410, 1605};
 
+// The page, in twips: the chart below the top panels at the left, the
+// interpretation beside it, tall and wide enough for the longest reasons.
+constexpr int kPageWidth = 15000, kPageHeight = 9900;
+constexpr int kChartTop = 1995, kChartSize = 6600;
+constexpr int kNotesTop = kChartTop + kChartSize + 120;
+constexpr int kRightLeft = kChartSize + 180, kRightWidth = kPageWidth - kRightLeft - 80;
+constexpr int kInterpretationTop = 2520;
+
 }  // namespace
 
 DisplayForm::DisplayForm(const BirthData& birth, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmDisplay"));
     setWindowTitle(Qs(kProductCaption));
-    setFixedSize(Twips(10830), Twips(7440));
+    setFixedSize(PageSize());
     // Captions sit on the panel's border line, so the rows keep their twip places below it.
     setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid #9a9a9a; margin-top: 7px; }"
@@ -60,7 +70,8 @@ DisplayForm::DisplayForm(const BirthData& birth, QWidget* parent) : QWidget(pare
     BuildTopPanels();
 
     chart_ = new ChartView(this);
-    chart_->move(0, Twips(1995));
+    chart_->setFixedSize(Twips(kChartSize), Twips(kChartSize));
+    chart_->move(0, Twips(kChartTop));
 
     BuildInterpretation();
     FillPersonalDetails(birth);
@@ -68,7 +79,7 @@ DisplayForm::DisplayForm(const BirthData& birth, QWidget* parent) : QWidget(pare
 
 void DisplayForm::BuildTopPanels() {
     QGroupBox* western = MakePanel("fraWestern", QStringLiteral("Vedic Planetary Position"),
-                                   TwipRect(0, 0, 2895, 1900), this);
+                                   TwipRect(0, 0, 3400, 1900), this);
     for (int row = 0; row < 11; ++row) {
         // Rahu, Ketu, the ascendant and the midheaven are kept below the visible rows.
         const int top = row < 7 ? kRowTops[row] : 1900 + 225 * (row - 6);
@@ -76,79 +87,101 @@ void DisplayForm::BuildTopPanels() {
             MakeLabel(QStringLiteral("lblPlanetCaption%1").arg(row), Qs(kPlanetRowCaptions[row]),
                       TwipRect(120, top, 1665, 225), true, western);
         }
-        planet_[row] = MakeLabel(QStringLiteral("Planet%1").arg(row), QString(), TwipRect(1785, top, 1005, 225),
+        planet_[row] = MakeLabel(QStringLiteral("Planet%1").arg(row), QString(), TwipRect(1785, top, 1515, 225),
                                  false, western);
         planet_[row]->setVisible(row < 7);
     }
 
-    QGroupBox* vedic = MakePanel("fraVedic", QStringLiteral("Other Vedic Details"), TwipRect(3000, 0, 2895, 1900),
+    QGroupBox* vedic = MakePanel("fraVedic", QStringLiteral("Other Vedic Details"), TwipRect(3500, 0, 3900, 1900),
                                  this);
     const char* names[] = {"lblAyanamsha", "lblLagna", "lblRashi", "lblNakshatra", "lblPada", "lblLord"};
     QLabel** values[] = {&lblAyanamsha_, &lblLagna_, &lblRashi_, &lblNakshatra_, &lblPada_, &lblLord_};
     for (int row = 0; row < 6; ++row) {
         MakeLabel(QStringLiteral("lblVedicCaption%1").arg(row), Qs(kVedicRowCaptions[row]),
                   TwipRect(120, kRowTops[row], 1665, 225), true, vedic);
-        *values[row] = MakeLabel(QLatin1String(names[row]), QString(), TwipRect(1785, kRowTops[row], 1005, 225),
+        *values[row] = MakeLabel(QLatin1String(names[row]), QString(), TwipRect(1785, kRowTops[row], 2015, 225),
                                  false, vedic);
     }
 
     QGroupBox* personal = MakePanel("fraPersonal", QStringLiteral("Personal Details"),
-                                    TwipRect(6000, 0, 4750, 1900), this);
+                                    TwipRect(7500, 0, kPageWidth - 7580, 1900), this);
     const char* detailNames[] = {"lblName", "lblCity",     "lblState",    "lblCountry",
                                  "lblDOB",  "lblTOB",      "lblLatitude", "lblLongitude"};
     for (int row = 0; row < 8; ++row) {
         details_[row] = MakeLabel(QLatin1String(detailNames[row]), QString(),
-                                  TwipRect(120, kDetailTops[row], 4550, 195), true, personal);
+                                  TwipRect(120, kDetailTops[row], kPageWidth - 7820, 195), true, personal);
     }
 }
 
 void DisplayForm::BuildInterpretation() {
+    const int buttonWidth = (kRightWidth - 105) / 2;
     auto* showInterpretation = new QPushButton(QStringLiteral("Manglik Interpretation"), this);
     showInterpretation->setObjectName(QStringLiteral("cmdInterpretation"));
-    showInterpretation->setGeometry(TwipRect(5520, 2040, 2655, 375));
+    showInterpretation->setGeometry(TwipRect(kRightLeft, 2040, buttonWidth, 375));
     auto* showEffects = new QPushButton(QStringLiteral("Effects && Remedies"), this);
     showEffects->setObjectName(QStringLiteral("cmdEffects"));
-    showEffects->setGeometry(TwipRect(8280, 2040, 2535, 375));
+    showEffects->setGeometry(TwipRect(kRightLeft + kRightWidth - buttonWidth, 2040, buttonWidth, 375));
     for (QPushButton* button : {showInterpretation, showEffects}) button->setFont(UiFont(8.25, true));
     connect(showInterpretation, &QPushButton::clicked, this, &DisplayForm::ShowInterpretation);
     connect(showEffects, &QPushButton::clicked, this, &DisplayForm::ShowEffectsAndRemedies);
 
-    interpretation_ = MakePanel("fraInterpretation", QStringLiteral("Mangal Dosha Interpretation"),
-                                TwipRect(5520, 2520, 5250, 4860), this);
-    QGroupBox* lagna = MakePanel("fraLagna", QStringLiteral("Ascendant (Lagna)"), TwipRect(120, 360, 5000, 1335),
-                                 interpretation_);
-    QGroupBox* moon = MakePanel("fraMoon", QStringLiteral("Moon Sign (Rashi)"), TwipRect(120, 1920, 5000, 1335),
-                                interpretation_);
-    const auto addResults = [this](QGroupBox* panel, int first, int twoLineWidth) {
-        const QString result = QStringLiteral("Result");
-        lblResult_[first] = MakeLabel(QStringLiteral("lblResult%1").arg(first), result,
-                                      TwipRect(120, 240, 4800, 225), true, panel);
-        lblResult_[first + 1] = MakeLabel(QStringLiteral("lblResult%1").arg(first + 1), result,
-                                          TwipRect(120, 480, twoLineWidth, 450), true, panel);
-        lblResult_[first + 1]->setWordWrap(true);
-        lblResult_[first + 2] = MakeLabel(QStringLiteral("lblResult%1").arg(first + 2), result,
-                                          TwipRect(120, 960, 4800, 225), true, panel);
-    };
-    addResults(lagna, 0, 4680);
-    addResults(moon, 3, 4800);
+    const QRect place = TwipRect(kRightLeft, kInterpretationTop, kRightWidth, kPageHeight - kInterpretationTop - 80);
+    interpretation_ = MakePanel("fraInterpretation", QStringLiteral("Mangal Dosha Interpretation"), place, this);
+    auto* column = new QVBoxLayout(interpretation_);
+    column->setContentsMargins(Twips(120), Twips(300), Twips(120), Twips(120));
+    column->setSpacing(Twips(120));
 
-    auto* homePage = MakeLabel(QStringLiteral("lblHomePage"), Qs(kHomePageInvitation),
-                               TwipRect(120, 3360, 5055, 555), true, interpretation_);
-    homePage->setWordWrap(true);
+    chartNote_ = MakeWrappedLabel(QStringLiteral("lblChartNote"), QString(), true, interpretation_);
+    chartNote_->setStyleSheet(QStringLiteral("color: #1F4E9A;"));
+    chartNote_->hide();
+    column->addWidget(chartNote_);
+
+    const auto names = [](const char* prefix, int first) {
+        return std::array<QString, 3>{QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(first),
+                                      QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(first + 1),
+                                      QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(first + 2)};
+    };
+    dosha_[0] = MakeDoshaPanel(QStringLiteral("fraLagna"), QStringLiteral("Ascendant (Lagna)"), names("lblResult", 0),
+                               QStringLiteral("lblReason0"), interpretation_);
+    dosha_[1] = MakeDoshaPanel(QStringLiteral("fraMoon"), QStringLiteral("Moon Sign (Rashi)"), names("lblResult", 3),
+                               QStringLiteral("lblReason1"), interpretation_);
+    dosha_[2] = MakeDoshaPanel(QStringLiteral("fraVenus"), QStringLiteral("Mars from Shukra (Venus)"),
+                               names("lblVenusResult", 0), QStringLiteral("lblReason2"), interpretation_,
+                               QStringLiteral("An additional reference some traditions use; it does not change the "
+                                              "verdicts above."));
+    dosha_[2].Note->setObjectName(QStringLiteral("lblVenusNote"));
+    for (size_t i = 0; i < 3; ++i) {
+        lblResult_[i] = dosha_[0].Lines[i];
+        lblResult_[i + 3] = dosha_[1].Lines[i];
+    }
+    for (const DoshaPanel& panel : dosha_) column->addWidget(panel.Box);
+    column->addStretch(1);
+
+    // The invitation and the advice under the chart, where they stay with either panel.
+    auto* notes = new QWidget(this);
+    notes->setObjectName(QStringLiteral("picNotes"));
+    notes->setGeometry(TwipRect(0, kNotesTop, kChartSize, kPageHeight - kNotesTop - 80));
+    auto* noteColumn = new QVBoxLayout(notes);
+    noteColumn->setContentsMargins(Twips(60), 0, Twips(60), 0);
+    noteColumn->setSpacing(Twips(90));
+    auto* homePage = MakeWrappedLabel(QStringLiteral("lblHomePage"), Qs(kHomePageInvitation), true, notes);
     homePage->setStyleSheet(QStringLiteral("color: blue;"));
     homePage->setCursor(Qt::PointingHandCursor);
     homePage->installEventFilter(this);
-    lblResult_[6] = MakeLabel(QStringLiteral("lblResult6"), Qs(kConsultationNote), TwipRect(120, 3960, 5055, 435),
-                              true, interpretation_);
-    lblResult_[6]->setWordWrap(true);
+    noteColumn->addWidget(homePage);
+    lblResult_[6] = MakeWrappedLabel(QStringLiteral("lblResult6"), Qs(kConsultationNote), true, notes);
     lblResult_[6]->setStyleSheet(QStringLiteral("color: crimson;"));
+    noteColumn->addWidget(lblResult_[6]);
+    noteColumn->addStretch(1);
 
-    effects_ = MakePanel("fraEffects", QStringLiteral("Effects && Remedies"), TwipRect(5520, 2520, 5250, 4860), this);
+    effects_ = MakePanel("fraEffects", QStringLiteral("Effects && Remedies"), place, this);
     richTextBox1_ = new QTextEdit(effects_);
     richTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
     richTextBox1_->setReadOnly(true);
     richTextBox1_->setFont(UiFont(8.25));
-    richTextBox1_->setGeometry(TwipRect(120, 300, 5010, 4440));
+    auto* effectsColumn = new QVBoxLayout(effects_);
+    effectsColumn->setContentsMargins(Twips(120), Twips(300), Twips(120), Twips(120));
+    effectsColumn->addWidget(richTextBox1_);
     effects_->hide();
 }
 
@@ -177,7 +210,22 @@ void DisplayForm::ShowReading(const Reading& r) {
     for (int sign = 0; sign < 12; ++sign) cells[sign] = CellLines(r, sign);
     chart_->SetCells(cells);
     for (size_t i = 0; i < r.ManglikLines.size(); ++i) lblResult_[i]->setText(Qs(r.ManglikLines[i]));
+    for (size_t i = 0; i < 3; ++i) dosha_[2].Lines[i]->setText(Qs(r.VenusManglikLines[i]));
+    const DoshaReference references[] = {DoshaReference::Lagna, DoshaReference::Moon, DoshaReference::Venus};
+    for (size_t i = 0; i < 3; ++i) dosha_[i].Reason->setText(Qs(DoshaReason(r, references[i])));
 }
+
+void DisplayForm::ShowChart(const Reading& reading, const ChartChoice& choice) {
+    chart_->SetStyle(choice.Style);
+    chart_->SetColour(choice.Colour);
+    chart_->SetPicture(PictureOf(reading, choice.Shown));
+    chartNote_->setVisible(choice.Shown != Division::D1);
+    chartNote_->setText(QStringLiteral("The chart shows the %1 (%2); the Mangal Dosha reading is from the birth "
+                                       "chart (Rasi).")
+                            .arg(Qs(DivisionName(choice.Shown)), Qs(DivisionCode(choice.Shown))));
+}
+
+QSize DisplayForm::PageSize() { return QSize(Twips(kPageWidth), Twips(kPageHeight)); }
 
 void DisplayForm::ShowInterpretation() {
     interpretation_->show();

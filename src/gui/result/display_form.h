@@ -5,6 +5,8 @@
 #include <array>
 
 #include "gui/common/web_links.h"
+#include "gui/result/chart_painter.h"
+#include "gui/result/dosha_panel.h"
 #include "entry/entry_fields.h"
 #include "model/reading.h"
 
@@ -18,8 +20,9 @@ namespace marsline::gui {
 class ChartView;
 
 // The result window (frmDisplay): one fixed page with the birth details, the
-// positions, the chart and the Mangal Dosha results. Its layout is also the
-// saved picture, so every panel keeps its twip place.
+// positions, the chart and the Mangal Dosha results with their reasons. Its
+// layout is also the saved picture, so every panel keeps its twip place; inside
+// the interpretation the panels are laid out, as their reasons vary in length.
 class DisplayForm : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +32,13 @@ public:
     // Writes the value labels, the chart cells and the interpretation lines.
     void ShowReading(const Reading& reading);
 
+    // Shows the chart as chosen; the Mangal Dosha panel says when it is not the birth chart.
+    void ShowChart(const Reading& reading, const ChartChoice& choice);
+
     ChartView* Chart() const { return chart_; }
+
+    // The size of the page, which the match page shares.
+    static QSize PageSize();
 
 public slots:
     void ShowInterpretation();
@@ -54,6 +63,9 @@ private:
     std::array<QLabel*, 8> details_{};
     ChartView* chart_ = nullptr;
     std::array<QLabel*, 7> lblResult_{};
+    // Lagna, Moon, Venus.
+    std::array<DoshaPanel, 3> dosha_{};
+    QLabel* chartNote_ = nullptr;
     QGroupBox* interpretation_ = nullptr;
     QGroupBox* effects_ = nullptr;
     QTextEdit* richTextBox1_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "gui/common/link_label.h"
 #include "gui/common/ui_metrics.h"
 #include "gui/result/display_form.h"
+#include "gui/result/match_window.h"
 #include "gui/common/qt_text.h"
 #include "report/report_text.h"
 
@@ -49,7 +51,12 @@ FrameWindow::FrameWindow(DisplayForm* display, CommandActions& actions, QWidget*
     clientArea_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     clientArea_->setFrameShape(QFrame::NoFrame);
     clientArea_->setBackgroundRole(QPalette::Dark);
-    clientArea_->setWidget(display_);
+    // The pages shown there: the result window, and the match in its place.
+    pages_ = new QStackedWidget;
+    pages_->addWidget(display_);
+    // The pages share the result window's fixed size.
+    pages_->setFixedSize(display_->size());
+    clientArea_->setWidget(pages_);
     column->addWidget(clientArea_, 1);
     setCentralWidget(central);
     connect(display_, &DisplayForm::WebPageRequested, &actions_, &CommandActions::RequestWebPage);
@@ -67,7 +74,9 @@ void FrameWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(actions_.New);
     file->addSeparator();
-    file->addActions({actions_.SaveAs, actions_.SaveAsJpeg, actions_.Print});
+    file->addActions({actions_.SaveAs, actions_.SaveAsJpeg, actions_.ExportChartText, actions_.Print});
+    file->addSeparator();
+    file->addAction(actions_.Match);
     file->addSeparator();
     file->addActions({actions_.Back, actions_.Exit});
 
@@ -77,6 +86,18 @@ void FrameWindow::BuildMenus() {
     toolBarToggle_->setCheckable(true);
     toolBarToggle_->setChecked(true);
     connect(toolBarToggle_, &QAction::toggled, this, [this](bool checked) { toolBar_->setVisible(checked); });
+    view->addSeparator();
+    QMenu* styles = view->addMenu(QStringLiteral("Chart &Style"));
+    styles->setObjectName(QStringLiteral("mnuChartStyle"));
+    for (QAction* a : actions_.ChartStyles) styles->addAction(a);
+    QMenu* colours = view->addMenu(QStringLiteral("C&olour Style"));
+    colours->setObjectName(QStringLiteral("mnuColourStyle"));
+    for (QAction* a : actions_.ColourStyles) colours->addAction(a);
+    view->addSeparator();
+    view->addAction(actions_.Divisions[0]);
+    QMenu* divisions = view->addMenu(QStringLiteral("&Divisional Charts"));
+    divisions->setObjectName(QStringLiteral("mnuDivisional"));
+    for (size_t i = 1; i < actions_.Divisions.size(); ++i) divisions->addAction(actions_.Divisions[i]);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->addActions({actions_.OnlineHelp, actions_.Visit, actions_.Update});
@@ -94,7 +115,7 @@ void FrameWindow::BuildToolBar() {
     toolBar_->setIconSize(QSize(16, 16));
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolBar_->toggleViewAction()->setVisible(false);
-    toolBar_->addActions({actions_.New, actions_.SaveAs, actions_.Print, actions_.OnlineHelp});
+    toolBar_->addActions({actions_.New, actions_.SaveAs, actions_.Print, actions_.Match, actions_.OnlineHelp});
     addToolBar(Qt::TopToolBarArea, toolBar_);
 }
 
@@ -162,6 +183,23 @@ void FrameWindow::changeEvent(QEvent* event) {
 void FrameWindow::CloseForNavigation() {
     navigating_ = true;
     close();
+}
+
+QWidget* FrameWindow::CurrentPage() const { return pages_->currentWidget(); }
+
+void FrameWindow::ShowMatch(MatchWindow* match) {
+    ShowResult();
+    match_ = match;
+    pages_->addWidget(match_);
+    pages_->setCurrentWidget(match_);
+}
+
+void FrameWindow::ShowResult() {
+    pages_->setCurrentWidget(display_);
+    if (!match_) return;
+    pages_->removeWidget(match_);
+    match_->deleteLater();
+    match_ = nullptr;
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

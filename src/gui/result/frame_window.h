@@ -8,12 +8,14 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QStackedWidget;
 class QToolBar;
 
 namespace marsline::gui {
 
 class CommandActions;
 class DisplayForm;
+class MatchWindow;
 
 // The frame (MDI) that holds the result window below its top panel and toolbar.
 // It only turns user commands into signals; the application decides what they do.
@@ -32,6 +34,17 @@ public:
 
     // Closes the frame for Back or New, which must not end the program.
     void CloseForNavigation();
+
+    // The page shown: the result window, or the match in its place. Save As JPEG
+    // takes its picture and Print prints it.
+    QWidget* CurrentPage() const;
+    // Shows the match in place of the result window; the frame owns it, and a
+    // later match replaces it.
+    void ShowMatch(MatchWindow* match);
+    // The match while it is shown, else nullptr.
+    MatchWindow* Match() const { return match_; }
+    // Back to the result window; the match is dropped.
+    void ShowResult();
 
 signals:
     void Activated();
@@ -58,6 +71,8 @@ private:
     QPushButton* backButton_ = nullptr;
     QPushButton* saveJpegButton_ = nullptr;
     QScrollArea* clientArea_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    MatchWindow* match_ = nullptr;
     bool navigating_ = false;
     QImage picture_;
 };

@@ -10,14 +10,13 @@
 
 #include <sys/stat.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "gui/app/app_controller.h"
 #include "gui/result/frame_window.h"
 #include "gui/entry/main_form.h"
 #include "gui/common/fake_desktop.h"
+#include "gui/common/file_size_limit.h"
 #include "gui/common/window_actions.h"
 #include "gui/result/display_form.h"
 #include "gui/report/pdf_text.h"
@@ -71,22 +70,6 @@ QStringList ShownReading(const FrameWindow* frame) {
     }
     return texts;
 }
-
-// Limits the size of files this process writes, as a full disk would; applies to root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
 
 }  // namespace
 

@@ -51,6 +51,11 @@ public:
         return confirmAnswer;
     }
 
+    int Choose(QWidget*, const QString& text, const QStringList& offered) override {
+        choices.append({text, offered});
+        return chooseAnswer;
+    }
+
     QString LastMessage() const { return messages.isEmpty() ? QString() : messages.constLast().Text; }
 
     QList<Message> messages;
@@ -63,4 +68,10 @@ public:
     int printerDialogs = 0;
     bool printerAccepted = false;
     std::function<void(QPrinter&)> setUpPrinter;
+    struct Choice {
+        QString Text;
+        QStringList Offered;
+    };
+    QList<Choice> choices;
+    int chooseAnswer = -1;
 };

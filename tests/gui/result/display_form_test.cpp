@@ -6,11 +6,20 @@
 #include <QtTest>
 
 #include "gui/common/fake_desktop.h"
+#include "gui/common/layout_checks.h"
+#include "gui/common/qt_text.h"
 #include "gui/result/chart_view.h"
 #include "gui/result/display_form.h"
+#include "model/calculation.h"
+#include "report/dosha_text.h"
+#include "support/births.h"
 
 using marsline::BirthData;
+using marsline::DoshaReference;
 using marsline::Reading;
+using marsline::gui::ChartChoice;
+using marsline::gui::ChartStyle;
+using marsline::gui::Qs;
 using marsline::gui::ChartTextItem;
 using marsline::gui::ChartView;
 using marsline::gui::DisplayForm;
@@ -35,9 +44,41 @@ BirthData Birth() {
     return b;
 }
 
-QString Text(const QWidget* parent, const char* name) {
-    const auto* label = parent->findChild<QLabel*>(QLatin1String(name));
-    return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+QString Text(const QWidget* parent, const QString& name) {
+    const auto* label = parent->findChild<QLabel*>(name);
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+Reading Calculated(const BirthData& b) {
+    Reading r;
+    marsline::RunCalculation(b, r);
+    return r;
+}
+
+// Mars with the Lagna, nothing cancelling it: Manglik from the Lagna, the Moon and Venus.
+BirthData ManglikBirth() {
+    return marsline::test::MakeBirth({.Year = 1960, .Month = 1, .Day = 28, .Hour = 4, .Minute = 57, .ZoneRow = 34,
+                                      .LonDeg = 77, .East = true, .LatDeg = 28});
+}
+
+// The longest reasons there are: a sign exception and all four planets apart,
+// each near Mars so that its degree is named, from every reference point.
+Reading LongestReasons() {
+    Reading r = Calculated(ManglikBirth());
+    using namespace marsline;
+    r.Position[kMars].Sign = 8;  // Sagittarius
+    for (int slot : {kAscendant, kMoon, kVenus}) r.Position[slot].Sign = 1;  // Taurus: Mars in the 8th house
+    for (int slot : kAssociationPlanets) r.Position[slot] = SignPosition{9, 29, 59, 59};  // 29° Capricorn
+    for (DoshaFacts& f : r.Dosha) {
+        f.House = 8;
+        f.DoshaHouse = true;
+        f.SignExceptionRow = 4;  // Sagittarius or Pisces in the 8th house
+        f.Apart = {true, true, true, true};
+        f.Manglik = false;
+    }
+    const std::string cancelled = "Your Mangal Dosha has been cancelled due to other placements in your chart. ";
+    r.ManglikLines[1] = r.ManglikLines[4] = r.VenusManglikLines[1] = cancelled;
+    return r;
 }
 
 }  // namespace
@@ -65,10 +106,10 @@ private slots:
         QStringList shown;
         for (const char* name : {"lblName", "lblCity", "lblState", "lblCountry", "lblDOB", "lblTOB", "lblLatitude",
                                  "lblLongitude"}) {
-            shown << Text(form_, name);
+            shown << Text(form_, QLatin1String(name));
         }
         QCOMPARE(shown, expected);
-        for (int i = 0; i < 6; ++i) QCOMPARE(Text(form_, qPrintable(QStringLiteral("lblResult%1").arg(i))), "Result");
+        for (int i = 0; i < 6; ++i) QCOMPARE(Text(form_, QStringLiteral("lblResult%1").arg(i)), "Result");
     }
 
     void readingFillsEveryLabel() {
@@ -90,15 +131,93 @@ private slots:
         QCOMPARE(Text(form_, "lblPada"), QStringLiteral("1"));
         QCOMPARE(Text(form_, "lblLord"), QStringLiteral("Saturn"));
         for (int i = 0; i < 11; ++i) {
-            QCOMPARE(Text(form_, qPrintable(QStringLiteral("Planet%1").arg(i))),
+            QCOMPARE(Text(form_, QStringLiteral("Planet%1").arg(i)),
                      QString::fromStdString(r.PlanetPosText[i]));
         }
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(Text(form_, qPrintable(QStringLiteral("lblResult%1").arg(i))), QStringLiteral("line %1").arg(i));
+            QCOMPARE(Text(form_, QStringLiteral("lblResult%1").arg(i)), QStringLiteral("line %1").arg(i));
         }
         // Only Sun to Saturn show in the panel.
         QVERIFY(form_->findChild<QLabel*>(QStringLiteral("Planet6"))->isVisible());
         QVERIFY(!form_->findChild<QLabel*>(QStringLiteral("Planet7"))->isVisible());
+    }
+
+    // Under each verdict why it came out so; the three lines stay as they were, and
+    // Venus has its own panel after the Moon's, marked as the additional reference.
+    void reasonsStandUnderTheirVerdicts() {
+        const Reading r = Calculated(marsline::test::Delhi1947());
+        form_->ShowReading(r);
+        const char* panels[] = {"fraLagna", "fraMoon", "fraVenus"};
+        const DoshaReference references[] = {DoshaReference::Lagna, DoshaReference::Moon, DoshaReference::Venus};
+        for (int i = 0; i < 3; ++i) {
+            const auto* panel = form_->findChild<QGroupBox*>(QLatin1String(panels[i]));
+            const auto* reason = panel->findChild<QLabel*>(QStringLiteral("lblReason%1").arg(i));
+            QVERIFY(reason);
+            QCOMPARE(reason->text(), Qs(marsline::DoshaReason(r, references[i])));
+            QVERIFY(reason->isVisible());
+            const auto* lastLine = panel->findChild<QLabel*>(i < 2 ? QStringLiteral("lblResult%1").arg(3 * i + 2)
+                                                                  : QStringLiteral("lblVenusResult2"));
+            QVERIFY(lastLine);
+            QVERIFY(reason->geometry().top() > lastLine->geometry().bottom());
+        }
+        for (int i = 0; i < 6; ++i) QCOMPARE(Text(form_, QStringLiteral("lblResult%1").arg(i)), Qs(r.ManglikLines[i]));
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(Text(form_, QStringLiteral("lblVenusResult%1").arg(i)), Qs(r.VenusManglikLines[i]));
+        }
+        // Venus in Cancer, Mars in Gemini.
+        QCOMPARE(Text(form_, QStringLiteral("lblVenusResult0")), QStringLiteral("Position of Mars from Shukra is 12"));
+        const auto* venus = form_->findChild<QGroupBox*>(QStringLiteral("fraVenus"));
+        QCOMPARE(venus->title(), QStringLiteral("Mars from Shukra (Venus)"));
+        QVERIFY(Text(venus, QStringLiteral("lblVenusNote")).contains(QStringLiteral("additional reference")));
+        QVERIFY(venus->y() > form_->findChild<QGroupBox*>(QStringLiteral("fraMoon"))->geometry().bottom());
+    }
+
+    void chartNoteSaysWhenADivisionIsShown() {
+        const Reading r = Calculated(marsline::test::Delhi1947());
+        form_->ShowReading(r);
+        const auto* note = form_->findChild<QLabel*>(QStringLiteral("lblChartNote"));
+        form_->ShowChart(r, ChartChoice{ChartStyle::North, false, marsline::Division::D9});
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("The chart shows the Navamsa (D9); the Mangal Dosha reading is from the "
+                                              "birth chart (Rasi)."));
+        QCOMPARE(form_->Chart()->Style(), ChartStyle::North);
+        QVERIFY(!form_->Chart()->Colour());
+        QCOMPARE(form_->Chart()->Picture().Caption, QStringLiteral("Navamsa"));
+        // The verdicts stay those of the birth chart.
+        QCOMPARE(Text(form_, QStringLiteral("lblResult0")), QStringLiteral("Position of Mars from Lagna is 2"));
+        form_->ShowChart(r, ChartChoice{});
+        QVERIFY(!note->isVisible());
+        QCOMPARE(form_->Chart()->Picture().Caption, QStringLiteral("Rasi"));
+    }
+
+    // The page is also the saved picture: every text whole, nothing over anything else.
+    void everyTextCanBeRead_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("division");
+        QTest::newRow("cancelled") << 0 << false;
+        QTest::newRow("Manglik, Navamsa shown") << 1 << true;
+        QTest::newRow("longest reasons, Navamsa shown") << 2 << true;
+        QTest::newRow("longest reasons, effects shown") << 3 << false;
+    }
+    void everyTextCanBeRead() {
+        QFETCH(int, kind);
+        QFETCH(bool, division);
+        BirthData b = kind == 0 ? marsline::test::Delhi1947() : ManglikBirth();
+        b.Name = "Parvati Subramaniam Venkataraman";
+        b.City = "Thiruvananthapuram";
+        b.State = "Kerala";
+        b.Country = "India";
+        delete form_;
+        form_ = new DisplayForm(b);
+        const Reading r = kind >= 2 ? LongestReasons() : Calculated(b);
+        form_->ShowReading(r);
+        form_->ShowChart(
+            r, ChartChoice{ChartStyle::South, true, division ? marsline::Division::D9 : marsline::Division::D1});
+        if (kind == 3) form_->ShowEffectsAndRemedies();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        const QStringList problems = UnreadableTexts(form_);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
     }
 
     void effectsButtonSwitchesPanelsAndShowsTheTextsOnce() {
@@ -135,8 +254,8 @@ private slots:
         QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("cmdInterpretation")), Qt::LeftButton);
         QVERIFY(interpretation->isVisible());
         QVERIFY(!effects->isVisible());
-        QCOMPARE(Text(form_, "lblResult0"), QStringLiteral("Result"));
-        QCOMPARE(Text(form_, "lblCity"), QStringLiteral("City: Delhi"));
+        QCOMPARE(Text(form_, QStringLiteral("lblResult0")), QStringLiteral("Result"));
+        QCOMPARE(Text(form_, QStringLiteral("lblCity")), QStringLiteral("City: Delhi"));
     }
 
     void homePageLabelOpensTheHomePage() {

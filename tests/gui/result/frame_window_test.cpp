@@ -158,7 +158,7 @@ private slots:
         QVERIFY(app_->Frame()->ToolBar()->isVisible());
     }
 
-    void toolbarHasItsFourKeyedButtons() {
+    void toolbarHasItsKeyedButtons() {
         app_->EntryForm().SetFields(DelhiEntry());
         app_->Calculate();
         QStringList keys;
@@ -166,10 +166,11 @@ private slots:
             keys << action->iconText();
             QVERIFY(!action->icon().isNull());
         }
-        QCOMPARE(keys, (QStringList{"New", "Save", "Print", "Help"}));
+        QCOMPARE(keys, (QStringList{"New", "Save", "Print", "Match", "Help"}));
         // The toolbar's buttons are the menus' own commands, not copies.
         const auto& a = app_->Actions();
-        QCOMPARE(app_->Frame()->ToolBar()->actions(), (QList<QAction*>{a.New, a.SaveAs, a.Print, a.OnlineHelp}));
+        QCOMPARE(app_->Frame()->ToolBar()->actions(),
+                 (QList<QAction*>{a.New, a.SaveAs, a.Print, a.Match, a.OnlineHelp}));
         QCOMPARE(WindowAction(app_->Frame(), QStringLiteral("mnuNew")), a.New);
         QCOMPARE(WindowAction(&app_->EntryForm(), QStringLiteral("mnuExit")), WindowAction(app_->Frame(), QStringLiteral("mnuExit")));
         WindowAction(app_->Frame(), QStringLiteral("TBHelp"))->trigger();
@@ -185,6 +186,7 @@ private slots:
         QCOMPARE(a.Exit->shortcut(), QKeySequence(QKeySequence::Quit));
         QCOMPARE(a.OnlineHelp->shortcut(), QKeySequence(QKeySequence::HelpContents));
         QCOMPARE(a.New->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(a.Match->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
         // Ctrl+S in the result window saves the reading: the shortcut reaches the shared command.
         app_->EntryForm().SetFields(DelhiEntry());
         app_->Calculate();
