@@ -250,6 +250,10 @@ void AppController::OpenFile(const QString& path) {
 
 void AppController::Print() {
     if (!frame_) return;
+    if (frame_->Match() && frame_->CurrentPage() == frame_->Match()) {
+        PrintPage(frame_->Match());
+        return;
+    }
     const ReportDocument report = MakeReport(birth_, reading_, chartChoice_);
     QPrinter printer(QPrinter::HighResolution);
     SetUpReportPrinter(printer, report);
@@ -257,6 +261,30 @@ void AppController::Print() {
     if (PaintReport(report, printer) == 0) {
         Desktop().ShowMessage(frame_, QStringLiteral("The report could not be printed."), MessageIcon::Error);
     }
+}
+
+// The match of two people prints as the page shows it, on one sheet, scaled to fit
+// and centred.
+void AppController::PrintPage(QWidget* page) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(Caption() + QStringLiteral(" - Mangal Dosha match"));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(page->width() > page->height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!Desktop().ChoosePrinter(frame_, printer)) return;
+    // Widgets reach a printer as a picture; 300 dpi is sharp on paper and keeps a PDF small.
+    printer.setResolution(300);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        Desktop().ShowMessage(frame_, QStringLiteral("The page could not be printed."), MessageIcon::Error);
+        return;
+    }
+    const QRectF area = printer.pageLayout().paintRectPixels(printer.resolution()).translated(
+        -printer.pageLayout().paintRectPixels(printer.resolution()).topLeft());
+    const qreal scale = qMin(area.width() / page->width(), area.height() / page->height());
+    painter.translate((area.width() - page->width() * scale) / 2, (area.height() - page->height() * scale) / 2);
+    painter.scale(scale, scale);
+    page->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
 }
 
 void AppController::PrintPreview() {

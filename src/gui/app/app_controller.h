@@ -97,6 +97,7 @@ private:
 
 private:
     void CloseFrame();
+    void PrintPage(QWidget* page);
     void SaveWindowImageAsJpeg(const QImage& picture, const QString& chosenPath);
 
     CommandActions* actions_;

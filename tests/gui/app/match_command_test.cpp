@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QPrinter>
 #include <QtTest>
 
 #include "gui/app/app_controller.h"
 #include "gui/common/command_actions.h"
 #include "gui/common/fake_desktop.h"
+#include "gui/report/pdf_text.h"
 #include "gui/common/qt_text.h"
 #include "gui/common/window_actions.h"
 #include "gui/entry/main_form.h"
@@ -290,6 +292,28 @@ private slots:
         desktop_->saveAnswer = folder_.filePath(QStringLiteral("reading.jpg"));
         app_->SaveAsJpeg();
         QVERIFY(SameMean(QImage(folder_.filePath(QStringLiteral("reading.jpg"))), frame->Display()->grab().toImage()));
+    }
+
+    // Print while the match is shown prints the match page, not the first person's report.
+    void printWhileTheMatchIsShownPrintsTheMatch() {
+        OpenReading(Person("cancelled"));
+        desktop_->openAnswer = WriteBirthFile(Person("manglik"), QStringLiteral("partner.kvh"));
+        app_->MatchWithPartner();
+        QVERIFY(app_->Frame()->Match());
+        const QString pdf = folder_.filePath(QStringLiteral("match.pdf"));
+        desktop_->printerAccepted = true;
+        desktop_->setUpPrinter = [pdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        };
+        app_->Print();
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList pages = PdfPageTexts(file.readAll());
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(!pages.constFirst().contains(QStringLiteral("Hanuman")));  // no report of one person
+        // Widgets reach a printer as a picture: one page of it, at a size fit to keep.
+        QVERIFY(file.size() < 3 * 1024 * 1024);
     }
 
 private:
