@@ -87,15 +87,15 @@ void DisplayForm::BuildTopPanels() {
             MakeLabel(QStringLiteral("lblPlanetCaption%1").arg(row), Qs(kPlanetRowCaptions[row]),
                       TwipRect(120, top, 1665, 225), true, western);
         }
-        planet_[row] = MakeLabel(QStringLiteral("Planet%1").arg(row), QString(), TwipRect(1785, top, 1515, 225),
+        positionLabels_[row] = MakeLabel(QStringLiteral("Planet%1").arg(row), QString(), TwipRect(1785, top, 1515, 225),
                                  false, western);
-        planet_[row]->setVisible(row < 7);
+        positionLabels_[row]->setVisible(row < 7);
     }
 
     QGroupBox* vedic = MakePanel("fraVedic", QStringLiteral("Other Vedic Details"), TwipRect(3500, 0, 3900, 1900),
                                  this);
     const char* names[] = {"lblAyanamsha", "lblLagna", "lblRashi", "lblNakshatra", "lblPada", "lblLord"};
-    QLabel** values[] = {&lblAyanamsha_, &lblLagna_, &lblRashi_, &lblNakshatra_, &lblPada_, &lblLord_};
+    QLabel** values[] = {&ayanamsaLabel_, &lagnaLabel_, &rashiLabel_, &nakshatraLabel_, &padaLabel_, &lordLabel_};
     for (int row = 0; row < 6; ++row) {
         MakeLabel(QStringLiteral("lblVedicCaption%1").arg(row), Qs(kVedicRowCaptions[row]),
                   TwipRect(120, kRowTops[row], 1665, 225), true, vedic);
@@ -108,7 +108,7 @@ void DisplayForm::BuildTopPanels() {
     const char* detailNames[] = {"lblName", "lblCity",     "lblState",    "lblCountry",
                                  "lblDOB",  "lblTOB",      "lblLatitude", "lblLongitude"};
     for (int row = 0; row < 8; ++row) {
-        details_[row] = MakeLabel(QLatin1String(detailNames[row]), QString(),
+        detailLabels_[row] = MakeLabel(QLatin1String(detailNames[row]), QString(),
                                   TwipRect(120, kDetailTops[row], kPageWidth - 7820, 195), true, personal);
     }
 }
@@ -126,12 +126,12 @@ void DisplayForm::BuildInterpretation() {
     connect(showEffects, &QPushButton::clicked, this, &DisplayForm::ShowEffectsAndRemedies);
 
     const QRect place = TwipRect(kRightLeft, kInterpretationTop, kRightWidth, kPageHeight - kInterpretationTop - 80);
-    interpretation_ = MakePanel("fraInterpretation", QStringLiteral("Mangal Dosha Interpretation"), place, this);
-    auto* column = new QVBoxLayout(interpretation_);
+    interpretationPanel_ = MakePanel("fraInterpretation", QStringLiteral("Mangal Dosha Interpretation"), place, this);
+    auto* column = new QVBoxLayout(interpretationPanel_);
     column->setContentsMargins(Twips(120), Twips(300), Twips(120), Twips(120));
     column->setSpacing(Twips(120));
 
-    chartNote_ = MakeWrappedLabel(QStringLiteral("lblChartNote"), QString(), true, interpretation_);
+    chartNote_ = MakeWrappedLabel(QStringLiteral("lblChartNote"), QString(), true, interpretationPanel_);
     chartNote_->setStyleSheet(QStringLiteral("color: #1F4E9A;"));
     chartNote_->hide();
     column->addWidget(chartNote_);
@@ -142,17 +142,17 @@ void DisplayForm::BuildInterpretation() {
                                       QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(first + 2)};
     };
     dosha_[0] = MakeDoshaPanel(QStringLiteral("fraLagna"), QStringLiteral("Ascendant (Lagna)"), names("lblResult", 0),
-                               QStringLiteral("lblReason0"), interpretation_);
+                               QStringLiteral("lblReason0"), interpretationPanel_);
     dosha_[1] = MakeDoshaPanel(QStringLiteral("fraMoon"), QStringLiteral("Moon Sign (Rashi)"), names("lblResult", 3),
-                               QStringLiteral("lblReason1"), interpretation_);
+                               QStringLiteral("lblReason1"), interpretationPanel_);
     dosha_[2] = MakeDoshaPanel(QStringLiteral("fraVenus"), QStringLiteral("Mars from Shukra (Venus)"),
-                               names("lblVenusResult", 0), QStringLiteral("lblReason2"), interpretation_,
+                               names("lblVenusResult", 0), QStringLiteral("lblReason2"), interpretationPanel_,
                                QStringLiteral("An additional reference some traditions use; it does not change the "
                                               "verdicts above."));
     dosha_[2].Note->setObjectName(QStringLiteral("lblVenusNote"));
     for (size_t i = 0; i < 3; ++i) {
-        lblResult_[i] = dosha_[0].Lines[i];
-        lblResult_[i + 3] = dosha_[1].Lines[i];
+        resultLabels_[i] = dosha_[0].Lines[i];
+        resultLabels_[i + 3] = dosha_[1].Lines[i];
     }
     for (const DoshaPanel& panel : dosha_) column->addWidget(panel.Box);
     column->addStretch(1);
@@ -169,20 +169,20 @@ void DisplayForm::BuildInterpretation() {
     homePage->setCursor(Qt::PointingHandCursor);
     homePage->installEventFilter(this);
     noteColumn->addWidget(homePage);
-    lblResult_[6] = MakeWrappedLabel(QStringLiteral("lblResult6"), Qs(kConsultationNote), true, notes);
-    lblResult_[6]->setStyleSheet(QStringLiteral("color: crimson;"));
-    noteColumn->addWidget(lblResult_[6]);
+    resultLabels_[6] = MakeWrappedLabel(QStringLiteral("lblResult6"), Qs(kConsultationNote), true, notes);
+    resultLabels_[6]->setStyleSheet(QStringLiteral("color: crimson;"));
+    noteColumn->addWidget(resultLabels_[6]);
     noteColumn->addStretch(1);
 
-    effects_ = MakePanel("fraEffects", QStringLiteral("Effects && Remedies"), place, this);
-    richTextBox1_ = new QTextEdit(effects_);
-    richTextBox1_->setObjectName(QStringLiteral("RichTextBox1"));
-    richTextBox1_->setReadOnly(true);
-    richTextBox1_->setFont(UiFont(8.25));
-    auto* effectsColumn = new QVBoxLayout(effects_);
+    effectsPanel_ = MakePanel("fraEffects", QStringLiteral("Effects && Remedies"), place, this);
+    effectsText_ = new QTextEdit(effectsPanel_);
+    effectsText_->setObjectName(QStringLiteral("RichTextBox1"));
+    effectsText_->setReadOnly(true);
+    effectsText_->setFont(UiFont(8.25));
+    auto* effectsColumn = new QVBoxLayout(effectsPanel_);
     effectsColumn->setContentsMargins(Twips(120), Twips(300), Twips(120), Twips(120));
-    effectsColumn->addWidget(richTextBox1_);
-    effects_->hide();
+    effectsColumn->addWidget(effectsText_);
+    effectsPanel_->hide();
 }
 
 bool DisplayForm::eventFilter(QObject* watched, QEvent* event) {
@@ -195,21 +195,21 @@ bool DisplayForm::eventFilter(QObject* watched, QEvent* event) {
 
 void DisplayForm::FillPersonalDetails(const BirthData& birth) {
     const auto lines = marsline::FillPersonalDetails(birth);
-    for (size_t i = 0; i < lines.size(); ++i) details_[i]->setText(Qs(lines[i]));
+    for (size_t i = 0; i < lines.size(); ++i) detailLabels_[i]->setText(Qs(lines[i]));
 }
 
 void DisplayForm::ShowReading(const Reading& r) {
-    lblAyanamsha_->setText(Qs(r.AyanamsaText));
-    lblLagna_->setText(Qs(r.AscendantText));
-    lblNakshatra_->setText(Qs(r.MoonNakshatraName));
-    lblRashi_->setText(Qs(r.MoonRashiName));
-    lblPada_->setText(Qs(r.NakshatraPada));
-    lblLord_->setText(Qs(r.NakshatraLord));
-    for (size_t i = 0; i < planet_.size(); ++i) planet_[i]->setText(Qs(r.PlanetPosText[i]));
+    ayanamsaLabel_->setText(Qs(r.AyanamsaText));
+    lagnaLabel_->setText(Qs(r.AscendantText));
+    nakshatraLabel_->setText(Qs(r.MoonNakshatraName));
+    rashiLabel_->setText(Qs(r.MoonRashiName));
+    padaLabel_->setText(Qs(r.NakshatraPada));
+    lordLabel_->setText(Qs(r.NakshatraLord));
+    for (size_t i = 0; i < positionLabels_.size(); ++i) positionLabels_[i]->setText(Qs(r.PlanetPosText[i]));
     std::array<std::vector<std::string>, 12> cells;
     for (int sign = 0; sign < 12; ++sign) cells[sign] = CellLines(r, sign);
     chart_->SetCells(cells);
-    for (size_t i = 0; i < r.ManglikLines.size(); ++i) lblResult_[i]->setText(Qs(r.ManglikLines[i]));
+    for (size_t i = 0; i < r.ManglikLines.size(); ++i) resultLabels_[i]->setText(Qs(r.ManglikLines[i]));
     for (size_t i = 0; i < 3; ++i) dosha_[2].Lines[i]->setText(Qs(r.VenusManglikLines[i]));
     const DoshaReference references[] = {DoshaReference::Lagna, DoshaReference::Moon, DoshaReference::Venus};
     for (size_t i = 0; i < 3; ++i) dosha_[i].Reason->setText(Qs(DoshaReason(r, references[i])));
@@ -228,23 +228,23 @@ void DisplayForm::ShowChart(const Reading& reading, const ChartChoice& choice) {
 QSize DisplayForm::PageSize() { return QSize(Twips(kPageWidth), Twips(kPageHeight)); }
 
 void DisplayForm::ShowInterpretation() {
-    interpretation_->show();
-    effects_->hide();
+    interpretationPanel_->show();
+    effectsPanel_->hide();
 }
 
 void DisplayForm::ShowEffectsAndRemedies() {
-    effects_->show();
-    interpretation_->hide();
+    effectsPanel_->show();
+    interpretationPanel_->hide();
     // The texts are fixed, so one copy is enough however often the button is pressed.
-    if (!richTextBox1_->document()->isEmpty()) return;
-    QTextCursor cursor(richTextBox1_->document());
+    if (!effectsText_->document()->isEmpty()) return;
+    QTextCursor cursor(effectsText_->document());
     for (const TextRun& run : EffectsAndRemediesRuns()) {
         QTextCharFormat format;
         format.setFontWeight(run.Bold ? QFont::Bold : QFont::Normal);
         cursor.setCharFormat(format);
         cursor.insertText(Qs(run.Text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
-    richTextBox1_->moveCursor(QTextCursor::Start);
+    effectsText_->moveCursor(QTextCursor::Start);
 }
 
 }  // namespace marsline::gui

@@ -53,22 +53,22 @@ private:
     void FillPersonalDetails(const BirthData& birth);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    std::array<QLabel*, 11> planet_{};
-    QLabel* lblAyanamsha_ = nullptr;
-    QLabel* lblLagna_ = nullptr;
-    QLabel* lblRashi_ = nullptr;
-    QLabel* lblNakshatra_ = nullptr;
-    QLabel* lblPada_ = nullptr;
-    QLabel* lblLord_ = nullptr;
-    std::array<QLabel*, 8> details_{};
+    std::array<QLabel*, 11> positionLabels_{};
+    QLabel* ayanamsaLabel_ = nullptr;
+    QLabel* lagnaLabel_ = nullptr;
+    QLabel* rashiLabel_ = nullptr;
+    QLabel* nakshatraLabel_ = nullptr;
+    QLabel* padaLabel_ = nullptr;
+    QLabel* lordLabel_ = nullptr;
+    std::array<QLabel*, 8> detailLabels_{};
     ChartView* chart_ = nullptr;
-    std::array<QLabel*, 7> lblResult_{};
+    std::array<QLabel*, 7> resultLabels_{};
     // Lagna, Moon, Venus.
     std::array<DoshaPanel, 3> dosha_{};
     QLabel* chartNote_ = nullptr;
-    QGroupBox* interpretation_ = nullptr;
-    QGroupBox* effects_ = nullptr;
-    QTextEdit* richTextBox1_ = nullptr;
+    QGroupBox* interpretationPanel_ = nullptr;
+    QGroupBox* effectsPanel_ = nullptr;
+    QTextEdit* effectsText_ = nullptr;
 };
 
 }  // namespace marsline::gui
