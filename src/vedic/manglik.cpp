@@ -1,5 +1,8 @@
 #include "vedic/manglik.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace marsline {
 
 namespace {
@@ -53,8 +56,8 @@ std::string_view DoshaPercentage(int house) {
     }
 }
 
-DoshaEvaluation EvaluateManglik(const std::array<SignPosition, kBodyCount>& positions, const SignPosition& reference,
-                                DoshaReference kind) {
+DoshaFacts DoshaFactsOf(const std::array<SignPosition, kBodyCount>& positions, const SignPosition& reference,
+                       DoshaReference kind) {
     const SignPosition& mars = positions[kMars];
     DoshaFacts f;
     f.Reference = kind;
@@ -76,20 +79,31 @@ DoshaEvaluation EvaluateManglik(const std::array<SignPosition, kBodyCount>& posi
         for (bool apart : f.Apart) f.Manglik = f.Manglik && !apart;
     }
     if (f.Manglik) f.Percentage = DoshaPercentage(f.House);
+    return f;
+}
 
-    DoshaEvaluation result;
-    result.Facts = f;
-    result.Lines[0] = "Position of Mars from " + std::string(ReferenceName(kind)) + " is " + std::to_string(f.House);
+void WriteDoshaLines(const DoshaFacts& f, std::span<std::string, 3> lines) {
+    // Written over the strings in place: a reading kept from one birth to the next keeps their storage.
+    char number[12];
+    const std::string_view house(number, std::to_chars(std::begin(number), std::end(number), f.House).ptr);
+    lines[0].assign("Position of Mars from ").append(ReferenceName(f.Reference)).append(" is ").append(house);
     if (f.Manglik) {
-        result.Lines[1] = "Percentage of Mangala dosha is  " + std::string(f.Percentage);
-        result.Lines[2] = "The person is Manglik";
+        lines[1].assign("Percentage of Mangala dosha is  ").append(f.Percentage);
+        lines[2].assign("The person is Manglik");
     } else if (f.DoshaHouse) {
-        result.Lines[1] = "Your Mangal Dosha has been cancelled due to other placements in your chart. ";
-        result.Lines[2] = "The person is Non Manglik";
+        lines[1].assign("Your Mangal Dosha has been cancelled due to other placements in your chart. ");
+        lines[2].assign("The person is Non Manglik");
     } else {
-        result.Lines[1] = " ";
-        result.Lines[2] = "The person is Not Manglik";
+        lines[1].assign(" ");
+        lines[2].assign("The person is Not Manglik");
     }
+}
+
+DoshaEvaluation EvaluateManglik(const std::array<SignPosition, kBodyCount>& positions, const SignPosition& reference,
+                                DoshaReference kind) {
+    DoshaEvaluation result;
+    result.Facts = DoshaFactsOf(positions, reference, kind);
+    WriteDoshaLines(result.Facts, result.Lines);
     return result;
 }
 
