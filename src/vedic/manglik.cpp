@@ -1,5 +1,6 @@
 #include "vedic/manglik.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 
@@ -83,12 +84,21 @@ DoshaFacts DoshaFactsOf(const std::array<SignPosition, kBodyCount>& positions, c
 }
 
 void WriteDoshaLines(const DoshaFacts& f, std::span<std::string, 3> lines) {
-    // Written over the strings in place: a reading kept from one birth to the next keeps their storage.
-    char number[12];
-    const std::string_view house(number, std::to_chars(std::begin(number), std::end(number), f.House).ptr);
-    lines[0].assign("Position of Mars from ").append(ReferenceName(f.Reference)).append(" is ").append(house);
+    // Each line is made on the stack and copied once over its string: a reading kept from one
+    // birth to the next keeps the strings' storage, and a fresh one allocates each line once.
+    constexpr std::string_view kPosition = "Position of Mars from ", kIs = " is ";
+    char text[64];
+    char* end = std::copy(kPosition.begin(), kPosition.end(), text);
+    const std::string_view reference = ReferenceName(f.Reference);
+    end = std::copy(reference.begin(), reference.end(), end);
+    end = std::copy(kIs.begin(), kIs.end(), end);
+    end = std::to_chars(end, std::end(text), f.House).ptr;
+    lines[0].assign(text, static_cast<size_t>(end - text));
     if (f.Manglik) {
-        lines[1].assign("Percentage of Mangala dosha is  ").append(f.Percentage);
+        constexpr std::string_view kPercentage = "Percentage of Mangala dosha is  ";
+        end = std::copy(kPercentage.begin(), kPercentage.end(), text);
+        end = std::copy(f.Percentage.begin(), f.Percentage.end(), end);
+        lines[1].assign(text, static_cast<size_t>(end - text));
         lines[2].assign("The person is Manglik");
     } else if (f.DoshaHouse) {
         lines[1].assign("Your Mangal Dosha has been cancelled due to other placements in your chart. ");
