@@ -17,9 +17,10 @@ constexpr int DayKey(int year, int month, int day) { return (year * 16 + month) 
 int BirthDayKey(const CivilDateTime& birth) {
     using namespace std::chrono;
     // Through the day count and back, so a day past the end of its month reads as the day it falls on.
-    const year_month_day day{
-        sys_days{year{birth.Year} / month{static_cast<unsigned>(birth.Month)} / std::chrono::day{static_cast<unsigned>(birth.Day)}}};
-    return DayKey(int(day.year()), int(unsigned(day.month())), int(unsigned(day.day())));
+    const sys_days count{year{birth.Year} / month{static_cast<unsigned>(birth.Month)} /
+                         day{static_cast<unsigned>(birth.Day)}};
+    const year_month_day valid{count};
+    return DayKey(int(valid.year()), int(unsigned(valid.month())), int(unsigned(valid.day())));
 }
 
 bool IsRetrogradeOn(int planet, int birthDay) {

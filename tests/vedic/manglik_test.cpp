@@ -156,7 +156,8 @@ TEST(WriteDoshaLines, WriteOverLongerLinesOfAnEarlierVerdict) {
                          "The person is Non Manglik"}));
     const DoshaFacts house5 = DoshaFactsOf(p, Pos("01 Gem 00"), DoshaReference::Lagna);
     WriteDoshaLines(house5, lines);
-    EXPECT_EQ(lines, (std::array<std::string, 3>{"Position of Mars from Lagna is 5", " ", "The person is Not Manglik"}));
+    EXPECT_EQ(lines,
+              (std::array<std::string, 3>{"Position of Mars from Lagna is 5", " ", "The person is Not Manglik"}));
     EXPECT_EQ(house5, EvaluateManglik(p, Pos("01 Gem 00"), DoshaReference::Lagna).Facts);
 }
 
