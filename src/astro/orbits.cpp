@@ -67,14 +67,15 @@ double TrueAnomaly(double M, double e) {
     return v;
 }
 
-double GeocentricLongitude(int body, double d) {
+PlanePoint EarthHeliocentric(double d) {
     const OrbitalElementSet earth = OrbitalElements(kOrbitEarth, d);
     const double ME = ReduceRadians(earth.L - earth.Pi);
     const double vE = TrueAnomaly(ME, earth.e);
     const double rE = earth.a * (1 - earth.e * earth.e) / (1 + earth.e * std::cos(vE));
-    const double xE = rE * std::cos(earth.Pi + vE);
-    const double yE = rE * std::sin(earth.Pi + vE);
+    return {rE * std::cos(earth.Pi + vE), rE * std::sin(earth.Pi + vE)};
+}
 
+double GeocentricLongitude(int body, double d, const PlanePoint& earth) {
     double x = 0, y = 0;
     if (body != kOrbitEarth) {
         const OrbitalElementSet p = OrbitalElements(body, d);
@@ -85,7 +86,9 @@ double GeocentricLongitude(int body, double d) {
         x = rad * (std::cos(p.Omega) * std::cos(u) - std::sin(u) * std::sin(p.Omega) * std::cos(p.i));
         y = rad * (std::sin(p.Omega) * std::cos(u) + std::sin(u) * std::cos(p.Omega) * std::cos(p.i));
     }
-    return WrapDegrees(ArcTan2(y - yE, x - xE) * 180 / kPi);
+    return WrapDegrees(ArcTan2(y - earth.y, x - earth.x) * 180 / kPi);
 }
+
+double GeocentricLongitude(int body, double d) { return GeocentricLongitude(body, d, EarthHeliocentric(d)); }
 
 }  // namespace marsline

@@ -16,7 +16,15 @@ double DayNumber(int year, int month, int day, int hour, int minute);
 OrbitalElementSet OrbitalElements(int body, double d);
 double ReduceRadians(double x);
 double TrueAnomaly(double M, double e);
-// Geocentric ecliptic longitude, mean equinox J2000, degrees 0..360.
+// A point in the ecliptic plane, AU.
+struct PlanePoint {
+    double x, y;
+};
+// The Earth's heliocentric place, the same for every body at one instant.
+PlanePoint EarthHeliocentric(double d);
+// Geocentric ecliptic longitude, mean equinox J2000, degrees 0..360; earth is
+// EarthHeliocentric(d), worked out once for all the bodies.
+double GeocentricLongitude(int body, double d, const PlanePoint& earth);
 double GeocentricLongitude(int body, double d);
 
 }  // namespace marsline

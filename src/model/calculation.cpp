@@ -22,17 +22,17 @@ void CalcAscendant(const BirthData& b, Reading& r) {
     const SiderealAngles angles = AscendantAndMidheaven(r.Birth.CenturiesFrom1900, r.Birth.UniversalHours,
                                                         SignedLongitude(b), SignedLatitude(b));
     r.AyanamsaOffset = angles.AyanamsaOffset;
-    r.AyanamsaSourceText = FormatSignedDMS(r.AyanamsaOffset);
+    AssignSignedDMS(r.AyanamsaSourceText, r.AyanamsaOffset);
     SetPosition(kAscendant, angles.Ascendant, r);
     SetPosition(kMidheaven, angles.Midheaven, r);
-    r.AscendantPosText = FormatLongPosition(r.Position[kAscendant]);
-    r.MidheavenPosText = FormatLongPosition(r.Position[kMidheaven]);
+    AssignLongPosition(r.AscendantPosText, r.Position[kAscendant]);
+    AssignLongPosition(r.MidheavenPosText, r.Position[kMidheaven]);
 }
 
 void CalcMoonPosition(Reading& r) {
     const double lambda = SiderealMoonLongitude(r.Birth.CenturiesFrom2000);
     SetPosition(kMoon, lambda, r);
-    r.MoonPosText = FormatLongPosition(r.Position[kMoon]);
+    AssignLongPosition(r.MoonPosText, r.Position[kMoon]);
     if (const int k = NakshatraOf(lambda); k >= 0) r.MoonNakshatra = k;
     if (r.Position[kMoon].HasSign()) r.MoonSign = r.Position[kMoon].Sign;
 }
@@ -41,7 +41,7 @@ void CalcPlanetPositions(Reading& r) {
     SiderealPlanetLongitudes(r.Birth.DaysFrom2000, std::fabs(r.AyanamsaOffset), r.Longitude);
     for (int slot : {kSun, kMercury, kVenus, kMars, kJupiter, kSaturn, kRahu, kKetu})
         r.Position[slot] = ToSignPosition(r.Longitude[slot]);
-    for (int slot = 0; slot < kBodyCount; ++slot) r.PlanetPosText[slot] = FormatShortPosition(r.Position[slot]);
+    for (int slot = 0; slot < kBodyCount; ++slot) AssignShortPosition(r.PlanetPosText[slot], r.Position[slot]);
     r.PlanetPosText[11].clear();
 }
 
@@ -59,19 +59,17 @@ void LookupNakshatraLordPada(Reading& r) {
 void FillChartCells(Reading& r) {
     std::array<int, kBodyCount> signs{};
     for (int slot = 0; slot < kBodyCount; ++slot) signs[slot] = r.Position[slot].Sign;
-    r.ChartCells = PlaceInSigns(r.LagnaSign, signs);
+    PlaceInSigns(r.LagnaSign, signs, r.ChartCells);
 }
 
 void CheckManglik(DoshaReference kind, Reading& r) {
     constexpr int kReferenceSlot[] = {kAscendant, kMoon, kVenus};
     const int index = static_cast<int>(kind);
-    const DoshaEvaluation e = EvaluateManglik(r.Position, r.Position[kReferenceSlot[index]], kind);
-    r.Dosha[index] = e.Facts;
-    if (kind == DoshaReference::Venus) {
-        r.VenusManglikLines = e.Lines;
-        return;
-    }
-    for (int i = 0; i < 3; ++i) r.ManglikLines[3 * index + i] = e.Lines[i];
+    r.Dosha[index] = DoshaFactsOf(r.Position, r.Position[kReferenceSlot[index]], kind);
+    if (kind == DoshaReference::Venus)
+        WriteDoshaLines(r.Dosha[index], r.VenusManglikLines);
+    else
+        WriteDoshaLines(r.Dosha[index], std::span<std::string, 3>(r.ManglikLines.data() + 3 * index, 3));
 }
 
 void RunCalculation(const BirthData& b, Reading& r) {
@@ -81,7 +79,7 @@ void RunCalculation(const BirthData& b, Reading& r) {
     CalcPlanetPositions(r);
     MarkRetrogrades(r);
 
-    r.AyanamsaText = FormatDMS(r.AyanamsaOffset);
+    AssignDMS(r.AyanamsaText, r.AyanamsaOffset);
     if (r.Position[kAscendant].HasSign()) {
         r.LagnaSign = r.Position[kAscendant].Sign;
         r.AscendantText = SanskritSignName(r.LagnaSign);

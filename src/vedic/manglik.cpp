@@ -1,5 +1,9 @@
 #include "vedic/manglik.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 namespace marsline {
 
 namespace {
@@ -53,8 +57,8 @@ std::string_view DoshaPercentage(int house) {
     }
 }
 
-DoshaEvaluation EvaluateManglik(const std::array<SignPosition, kBodyCount>& positions, const SignPosition& reference,
-                                DoshaReference kind) {
+DoshaFacts DoshaFactsOf(const std::array<SignPosition, kBodyCount>& positions, const SignPosition& reference,
+                       DoshaReference kind) {
     const SignPosition& mars = positions[kMars];
     DoshaFacts f;
     f.Reference = kind;
@@ -76,20 +80,40 @@ DoshaEvaluation EvaluateManglik(const std::array<SignPosition, kBodyCount>& posi
         for (bool apart : f.Apart) f.Manglik = f.Manglik && !apart;
     }
     if (f.Manglik) f.Percentage = DoshaPercentage(f.House);
+    return f;
+}
 
-    DoshaEvaluation result;
-    result.Facts = f;
-    result.Lines[0] = "Position of Mars from " + std::string(ReferenceName(kind)) + " is " + std::to_string(f.House);
+void WriteDoshaLines(const DoshaFacts& f, std::span<std::string, 3> lines) {
+    // Each line is made on the stack and copied once over its string: a reading kept from one
+    // birth to the next keeps the strings' storage, and a fresh one allocates each line once.
+    constexpr std::string_view kPosition = "Position of Mars from ", kIs = " is ";
+    char text[64];
+    char* end = std::copy(kPosition.begin(), kPosition.end(), text);
+    const std::string_view reference = ReferenceName(f.Reference);
+    end = std::copy(reference.begin(), reference.end(), end);
+    end = std::copy(kIs.begin(), kIs.end(), end);
+    end = std::to_chars(end, std::end(text), f.House).ptr;
+    lines[0].assign(text, static_cast<size_t>(end - text));
     if (f.Manglik) {
-        result.Lines[1] = "Percentage of Mangala dosha is  " + std::string(f.Percentage);
-        result.Lines[2] = "The person is Manglik";
+        constexpr std::string_view kPercentage = "Percentage of Mangala dosha is  ";
+        end = std::copy(kPercentage.begin(), kPercentage.end(), text);
+        end = std::copy(f.Percentage.begin(), f.Percentage.end(), end);
+        lines[1].assign(text, static_cast<size_t>(end - text));
+        lines[2].assign("The person is Manglik");
     } else if (f.DoshaHouse) {
-        result.Lines[1] = "Your Mangal Dosha has been cancelled due to other placements in your chart. ";
-        result.Lines[2] = "The person is Non Manglik";
+        lines[1].assign("Your Mangal Dosha has been cancelled due to other placements in your chart. ");
+        lines[2].assign("The person is Non Manglik");
     } else {
-        result.Lines[1] = " ";
-        result.Lines[2] = "The person is Not Manglik";
+        lines[1].assign(" ");
+        lines[2].assign("The person is Not Manglik");
     }
+}
+
+DoshaEvaluation EvaluateManglik(const std::array<SignPosition, kBodyCount>& positions, const SignPosition& reference,
+                                DoshaReference kind) {
+    DoshaEvaluation result;
+    result.Facts = DoshaFactsOf(positions, reference, kind);
+    WriteDoshaLines(result.Facts, result.Lines);
     return result;
 }
 

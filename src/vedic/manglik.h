@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,11 @@ bool PlanetsApart(const SignPosition& mars, const SignPosition& other);
 std::string_view DoshaPercentage(int house);
 
 // The one evaluation of the rules, from a reference position.
+DoshaFacts DoshaFactsOf(const std::array<SignPosition, kBodyCount>& positions, const SignPosition& reference,
+                        DoshaReference kind);
+// The three lines that tell the facts, written over what the strings held.
+void WriteDoshaLines(const DoshaFacts& facts, std::span<std::string, 3> lines);
+// Both at once.
 DoshaEvaluation EvaluateManglik(const std::array<SignPosition, kBodyCount>& positions, const SignPosition& reference,
                                 DoshaReference kind);
 

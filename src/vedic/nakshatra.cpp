@@ -1,17 +1,19 @@
 #include "vedic/nakshatra.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace marsline {
 
-const std::array<std::string_view, kNakshatraCount> NakshatraNames = {
+constexpr std::array<std::string_view, kNakshatraCount> NakshatraNames = {
     "Aswini",     "Bharani",   "Krittika",          "Rohini",            "Mrigsira",      "Ardra",
     "Punarvasu",  "Pushya",    "Aslesha",           "Magha",             "Purbha Phalguni",
     "Uttara Phalguni", "Hasta", "Chitra",           "Swati",             "Vishakha",      "Anuradha",
     "Jyeshtha",   "Mula",      "Purva Ashadha",     "Uttara Ashadha",    "Shravana",
     "Dhanishtha", "Shatbisha", "Poorva Bhadrapada", "Uttara Bhadrapada", "Revati"};
 
-const std::array<NakshatraRow, 36> NakshatraRows = {{
+constexpr std::array<NakshatraRow, 36> NakshatraRows = {{
     {"Aswini", "Ketu", "4"},           {"Bharani", "Venus", "4"},
     {"Krittika", "Sun", "1"},          {"Krittika", "Sun", "3"},
     {"Rohini", "Moon", "4"},           {"Mrigsira", "Mars", "2"},
@@ -37,18 +39,35 @@ int NakshatraOf(double siderealLongitude) {
     return k >= 0 && k < kNakshatraCount ? k : -1;
 }
 
+namespace {
+
+// The table looked up once, when the program is compiled.
+constexpr std::array<std::string_view, kNakshatraCount> kLordOf = [] {
+    std::array<std::string_view, kNakshatraCount> lords{};
+    for (int k = 0; k < kNakshatraCount; ++k) {
+        for (const NakshatraRow& row : NakshatraRows) {
+            if (row.Name == NakshatraNames[k]) {
+                lords[k] = row.Lord;
+                break;
+            }
+        }
+    }
+    return lords;
+}();
+
+}  // namespace
+
 std::string_view NakshatraLord(int nakshatra) {
     if (nakshatra < 0 || nakshatra >= kNakshatraCount) return {};
-    for (const NakshatraRow& row : NakshatraRows)
-        if (row.Name == NakshatraNames[nakshatra]) return row.Lord;
-    return {};
+    return kLordOf[nakshatra];
 }
 
 std::string NakshatraPadaOf(double moonLongitude) {
     const double arcMinutes = moonLongitude * 60;
     const double k = std::floor(arcMinutes / 800);
     const int pada = static_cast<int>(std::floor((arcMinutes - 800 * k) / 200)) + 1;
-    return std::to_string(pada);
+    char text[12];
+    return std::string(std::begin(text), std::to_chars(std::begin(text), std::end(text), pada).ptr);
 }
 
 }  // namespace marsline

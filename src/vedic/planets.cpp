@@ -24,8 +24,9 @@ void SiderealPlanetLongitudes(double d, double ayanamsa, std::array<double, kBod
                                                                 {kOrbitMars, kMars},
                                                                 {kOrbitJupiter, kJupiter},
                                                                 {kOrbitSaturn, kSaturn}}};
+    const PlanePoint earth = EarthHeliocentric(d);
     for (const auto& [body, slot] : kSlotOfBody) {
-        double lambda = GeocentricLongitude(body, d) + precession;
+        double lambda = GeocentricLongitude(body, d, earth) + precession;
         lambda -= ayanamsa;
         longitude[slot] = WrapDegrees(lambda);
     }

@@ -1,6 +1,8 @@
 #include "vedic/zodiac.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace marsline {
 
@@ -27,18 +29,37 @@ Dms Truncated(double x) {
     return {static_cast<long long>(D), static_cast<long long>(M), static_cast<long long>(S)};
 }
 
-std::string Joined(long long d, long long m, long long s) {
-    std::string text = std::to_string(d);
-    text += kDegreeSign;
-    text += ' ';
-    text += std::to_string(m) + "' " + std::to_string(s) + '"';
-    return text;
-}
+// The texts are built in a buffer on the stack and copied once into their
+// string, whose storage a caller keeps from one reading to the next.
+class TextBuffer {
+public:
+    void Number(long long value) { end_ = std::to_chars(end_, std::end(chars_), value).ptr; }
+    void Text(std::string_view text) {
+        text.copy(end_, text.size());
+        end_ += text.size();
+    }
+    void Char(char c) { *end_++ = c; }
+    // Two digits at least, with a leading zero below ten.
+    void TwoDigits(int value) {
+        if (value < 10) Char('0');
+        Number(value);
+    }
+    void Dms(long long d, long long m, long long s) {
+        Number(d);
+        Text(kDegreeSign);
+        Char(' ');
+        Number(m);
+        Text("' ");
+        Number(s);
+        Char('"');
+    }
+    void CopyTo(std::string& out) const { out.assign(chars_, static_cast<size_t>(end_ - chars_)); }
 
-void TwoDigits(std::string& out, int value) {
-    if (value < 10) out += '0';
-    out += std::to_string(value);
-}
+private:
+    // Three numbers of 20 characters, with room to spare for the marks and the sign.
+    char chars_[96];
+    char* end_ = chars_;
+};
 
 }  // namespace
 
@@ -49,10 +70,42 @@ SignPosition ToSignPosition(double longitude) {
             static_cast<int>(v.M), static_cast<int>(v.S)};
 }
 
+void AssignLongPosition(std::string& out, const SignPosition& p) {
+    TextBuffer text;
+    text.Dms(p.Degrees, p.Minutes, p.Seconds);
+    text.Char(' ');
+    text.Text(SignAbbreviation(p.Sign));
+    text.CopyTo(out);
+}
+
+void AssignShortPosition(std::string& out, const SignPosition& p) {
+    TextBuffer text;
+    text.TwoDigits(p.Degrees);
+    text.Char(' ');
+    text.Text(SignAbbreviation(p.Sign));
+    text.Char(' ');
+    text.TwoDigits(p.Minutes);
+    text.CopyTo(out);
+}
+
+void AssignSignedDMS(std::string& out, double x) {
+    const long long g = x < 0 ? -1 : 1;
+    const Dms v = Truncated(x);
+    TextBuffer text;
+    text.Dms(g * v.D, v.M, v.S);
+    text.CopyTo(out);
+}
+
+void AssignDMS(std::string& out, double x) {
+    const Dms v = Truncated(x);
+    TextBuffer text;
+    text.Dms(v.D, v.M, v.S);
+    text.CopyTo(out);
+}
+
 std::string FormatLongPosition(const SignPosition& p) {
-    std::string text = Joined(p.Degrees, p.Minutes, p.Seconds);
-    text += ' ';
-    text += SignAbbreviation(p.Sign);
+    std::string text;
+    AssignLongPosition(text, p);
     return text;
 }
 
@@ -60,24 +113,20 @@ std::string FormatSignPosition(double longitude) { return FormatLongPosition(ToS
 
 std::string FormatShortPosition(const SignPosition& p) {
     std::string text;
-    text.reserve(9);
-    TwoDigits(text, p.Degrees);
-    text += ' ';
-    text += SignAbbreviation(p.Sign);
-    text += ' ';
-    TwoDigits(text, p.Minutes);
+    AssignShortPosition(text, p);
     return text;
 }
 
 std::string FormatSignedDMS(double x) {
-    const long long g = x < 0 ? -1 : 1;
-    const Dms v = Truncated(x);
-    return Joined(g * v.D, v.M, v.S);
+    std::string text;
+    AssignSignedDMS(text, x);
+    return text;
 }
 
 std::string FormatDMS(double x) {
-    const Dms v = Truncated(x);
-    return Joined(v.D, v.M, v.S);
+    std::string text;
+    AssignDMS(text, x);
+    return text;
 }
 
 std::string_view SignAbbreviation(int k) {

@@ -36,6 +36,11 @@ std::string FormatShortPosition(const SignPosition& p);
 std::string FormatSignedDMS(double x);
 // "D° M' S\"" of the magnitude.
 std::string FormatDMS(double x);
+// The same texts written over what out held, reusing its storage.
+void AssignLongPosition(std::string& out, const SignPosition& p);
+void AssignShortPosition(std::string& out, const SignPosition& p);
+void AssignSignedDMS(std::string& out, double x);
+void AssignDMS(std::string& out, double x);
 
 // "Ari" .. "Pis"; empty outside 0..11.
 std::string_view SignAbbreviation(int sign);

@@ -56,6 +56,32 @@ TEST(RunCalculation, SecondReadingReplacesTheFirst) {
     EXPECT_EQ(r.Dosha, fresh.Dosha);
 }
 
+TEST(RunCalculation, AKeptReadingWritesEveryTextAFreshOneDoes) {
+    // The texts are written over the strings and cells of the reading in place; a longer
+    // text or a fuller cell from the birth before must leave nothing behind.
+    const BirthData births[] = {test::Greenwich2000(), test::Delhi1947(), test::NewYork1976()};
+    for (const BirthData& before : births) {
+        for (const BirthData& after : births) {
+            SCOPED_TRACE(std::to_string(before.Year) + " then " + std::to_string(after.Year));
+            Reading kept, fresh;
+            RunCalculation(before, kept);
+            RunCalculation(after, kept);
+            RunCalculation(after, fresh);
+            EXPECT_EQ(kept.PlanetPosText, fresh.PlanetPosText);
+            EXPECT_EQ(kept.AyanamsaSourceText, fresh.AyanamsaSourceText);
+            EXPECT_EQ(kept.AyanamsaText, fresh.AyanamsaText);
+            EXPECT_EQ(kept.AscendantPosText, fresh.AscendantPosText);
+            EXPECT_EQ(kept.MidheavenPosText, fresh.MidheavenPosText);
+            EXPECT_EQ(kept.MoonPosText, fresh.MoonPosText);
+            EXPECT_EQ(kept.NakshatraPada, fresh.NakshatraPada);
+            EXPECT_EQ(kept.ChartCells, fresh.ChartCells);
+            EXPECT_EQ(kept.ManglikLines, fresh.ManglikLines);
+            EXPECT_EQ(kept.VenusManglikLines, fresh.VenusManglikLines);
+            EXPECT_EQ(kept.Dosha, fresh.Dosha);
+        }
+    }
+}
+
 TEST(RunCalculation, EveryBodyAppearsInTheChartOnce) {
     Reading r;
     RunCalculation(test::MakeBirth({.Year = 1985, .Month = 11, .Day = 3, .Hour = 17, .ZoneRow = 20, .LonDeg = 13,

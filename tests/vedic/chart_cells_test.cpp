@@ -26,5 +26,15 @@ TEST(PlaceInSigns, BodiesWithoutASignAreLeftOut) {
     EXPECT_EQ(cells[0], (std::vector<int>{kMoon, kMercury, kVenus, kJupiter, kSaturn, kRahu, kKetu}));
 }
 
+TEST(PlaceInSigns, WritesOverCellsThatHeldAnotherChart) {
+    std::array<int, kBodyCount> full{};  // everyone in Aries
+    SignCells cells = PlaceInSigns(0, full);
+    //                                 Sun Moon Mer Ven Mar Jup Sat Rahu Ketu Asc Mc
+    const std::array<int, kBodyCount> signs = {2, 0, 2, 2, 0, 2, 2, 1, 7, 0, 9};
+    PlaceInSigns(1, signs, cells);
+    EXPECT_EQ(cells, PlaceInSigns(1, signs));
+    EXPECT_EQ(cells[0], (std::vector<int>{kMoon, kMars}));
+}
+
 }  // namespace
 }  // namespace marsline

@@ -143,6 +143,24 @@ TEST(EvaluateManglik, EachReferenceNamesItself) {
     EXPECT_EQ(venus.Facts.Reference, DoshaReference::Venus);
 }
 
+TEST(WriteDoshaLines, WriteOverLongerLinesOfAnEarlierVerdict) {
+    std::array<std::string, 3> lines;
+    lines.fill(std::string(120, '#'));
+    const Positions p = Close("10 Lib 00");
+    // Libra in the 12th: cancelled by the sign exception.
+    const DoshaFacts house12 = DoshaFactsOf(p, Pos("01 Sco 00"), DoshaReference::Moon);
+    WriteDoshaLines(house12, lines);
+    EXPECT_EQ(lines, (std::array<std::string, 3>{
+                         "Position of Mars from Chandra is 12",
+                         "Your Mangal Dosha has been cancelled due to other placements in your chart. ",
+                         "The person is Non Manglik"}));
+    const DoshaFacts house5 = DoshaFactsOf(p, Pos("01 Gem 00"), DoshaReference::Lagna);
+    WriteDoshaLines(house5, lines);
+    EXPECT_EQ(lines,
+              (std::array<std::string, 3>{"Position of Mars from Lagna is 5", " ", "The person is Not Manglik"}));
+    EXPECT_EQ(house5, EvaluateManglik(p, Pos("01 Gem 00"), DoshaReference::Lagna).Facts);
+}
+
 TEST(SignExceptions, EveryRowAsTheRuleIsStated) {
     // As the rule is stated in words: Leo/Aquarius anywhere, then Gemini/Virgo in 2, Aries/Scorpio in 4,
     // Cancer/Capricorn in 7, Sagittarius/Pisces in 8, Taurus/Libra in 12.

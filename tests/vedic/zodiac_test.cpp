@@ -59,6 +59,25 @@ TEST(FormatShortPosition, TwoDigitFieldsFromTheTruncatedPosition) {
     }
 }
 
+TEST(AssignTexts, WriteOverWhatTheStringHeld) {
+    const SignPosition p = ToSignPosition(199.4625980721);
+    for (const std::string& held : {std::string(), std::string("x"), std::string(40, '#')}) {
+        SCOPED_TRACE(held);
+        std::string text = held;
+        AssignLongPosition(text, p);
+        EXPECT_EQ(text, "19\xC2\xB0 27' 45\" Lib");
+        text = held;
+        AssignShortPosition(text, p);
+        EXPECT_EQ(text, "19 Lib 27");
+        text = held;
+        AssignSignedDMS(text, -23.8539909);
+        EXPECT_EQ(text, "-23\xC2\xB0 51' 14\"");
+        text = held;
+        AssignDMS(text, -23.8539909);
+        EXPECT_EQ(text, "23\xC2\xB0 51' 14\"");
+    }
+}
+
 TEST(SignTables, EveryRowAgreesWithTheSignsName) {
     // The abbreviations are the first three letters of the English names; the Sanskrit
     // names as the result window has always shown them.
