@@ -8,11 +8,7 @@
 namespace marsline {
 namespace {
 
-Reading Calculated(const BirthData& b) {
-    Reading r;
-    RunCalculation(b, r);
-    return r;
-}
+using test::Calculated;
 
 TEST(DoshaReason, TheDelhiBirthInWords) {
     const Reading r = Calculated(test::Delhi1947());

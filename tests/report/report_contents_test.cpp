@@ -10,11 +10,7 @@
 namespace marsline {
 namespace {
 
-Reading Calculated(const BirthData& b) {
-    Reading r;
-    RunCalculation(b, r);
-    return r;
-}
+using test::Calculated;
 
 std::string ValueOf(const std::vector<ReportRow>& rows, const std::string& caption) {
     for (const ReportRow& row : rows) {

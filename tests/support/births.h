@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/entry_fields.h"
+#include "model/calculation.h"
 #include "model/time_zones.h"
 
 namespace marsline::test {
@@ -64,6 +65,13 @@ inline EntryFields Delhi1947Entry() {
     f.State = "Delhi";
     f.Country = "India";
     return f;
+}
+
+// The reading of a birth, made as the program makes it.
+inline Reading Calculated(const BirthData& b) {
+    Reading r;
+    RunCalculation(b, r);
+    return r;
 }
 
 }  // namespace marsline::test

@@ -12,6 +12,7 @@
 
 #include "gui/app/app_controller.h"
 #include "gui/common/fake_desktop.h"
+#include "gui/common/file_contents.h"
 #include "gui/common/file_size_limit.h"
 #include "gui/common/qt_text.h"
 #include "gui/common/window_actions.h"
@@ -28,17 +29,6 @@ using marsline::gui::ChartView;
 Q_DECLARE_METATYPE(marsline::gui::ChartStyle)
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // The checked action of each group, by name.
 QStringList Checked(QWidget* frame) {

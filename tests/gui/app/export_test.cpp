@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui/common/file_contents.h"
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -23,11 +25,6 @@ struct Run {
     int Status = -1;
     QString Out, Err;
 };
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 }  // namespace
 

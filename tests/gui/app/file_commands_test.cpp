@@ -16,6 +16,7 @@
 #include "gui/result/frame_window.h"
 #include "gui/entry/main_form.h"
 #include "gui/common/fake_desktop.h"
+#include "gui/common/file_contents.h"
 #include "gui/common/file_size_limit.h"
 #include "gui/common/window_actions.h"
 #include "gui/result/display_form.h"
@@ -49,17 +50,6 @@ EntryFields SampleEntry() {
     f.State = "New York";
     f.Country = "United States";
     return f;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // Everything the result window shows, to compare two readings.

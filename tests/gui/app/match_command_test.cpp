@@ -37,6 +37,8 @@ using marsline::gui::Qs;
 
 namespace {
 
+using marsline::test::Calculated;
+
 // People whose verdicts are known: two counted as Manglik, two not.
 BirthData Person(const char* key) {
     using marsline::test::MakeBirth;
@@ -62,12 +64,6 @@ BirthData Person(const char* key) {
     b.State = "Some State";
     b.Country = "India";
     return b;
-}
-
-Reading Calculated(const BirthData& b) {
-    Reading r;
-    marsline::RunCalculation(b, r);
-    return r;
 }
 
 QString Text(const QWidget* parent, const QString& name) {

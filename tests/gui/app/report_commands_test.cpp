@@ -13,6 +13,7 @@
 #include "gui/app/app_controller.h"
 #include "gui/common/command_actions.h"
 #include "gui/common/fake_desktop.h"
+#include "gui/common/file_contents.h"
 #include "gui/common/window_actions.h"
 #include "gui/entry/main_form.h"
 #include "gui/report/pdf_text.h"
@@ -24,11 +25,6 @@ using marsline::gui::AppController;
 namespace {
 
 const QString kDelhi = QStringLiteral(MARSLINE_SAMPLES_DIR "/delhi-1947.kvh");
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList Labels(const QWidget* window) {
     QStringList texts;

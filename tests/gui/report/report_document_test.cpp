@@ -24,6 +24,8 @@ Q_DECLARE_METATYPE(Division)
 
 namespace {
 
+using marsline::test::Calculated;
+
 BirthData DelhiBirth() {
     BirthData b = marsline::test::Delhi1947();
     b.Name = "Ravi Kumar";
@@ -31,12 +33,6 @@ BirthData DelhiBirth() {
     b.State = "Delhi";
     b.Country = "India";
     return b;
-}
-
-Reading Calculated(const BirthData& b) {
-    Reading r;
-    marsline::RunCalculation(b, r);
-    return r;
 }
 
 // How often a text occurs in any of the pages.

@@ -26,6 +26,8 @@ using marsline::gui::DisplayForm;
 
 namespace {
 
+using marsline::test::Calculated;
+
 BirthData Birth() {
     BirthData b;
     b.Name = "";
@@ -47,12 +49,6 @@ BirthData Birth() {
 QString Text(const QWidget* parent, const QString& name) {
     const auto* label = parent->findChild<QLabel*>(name);
     return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-Reading Calculated(const BirthData& b) {
-    Reading r;
-    marsline::RunCalculation(b, r);
-    return r;
 }
 
 // Mars with the Lagna, nothing cancelling it: Manglik from the Lagna, the Moon and Venus.
