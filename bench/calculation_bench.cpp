@@ -2,22 +2,11 @@
 
 #include "model/calculation.h"
 #include "model/time_zones.h"
+#include "support/births.h"
 
 namespace {
 
-marsline::BirthData BenchBirth() {
-    marsline::BirthData b;
-    b.Name = "Bench";
-    b.Year = 1947;
-    b.Month = 8;
-    b.Day = 15;
-    marsline::ApplyZoneRow(34, b);
-    b.LongitudeDegrees = 77;
-    b.LongitudeMinutes = 13;
-    b.LatitudeDegrees = 28;
-    b.LatitudeMinutes = 39;
-    return b;
-}
+marsline::BirthData BenchBirth() { return marsline::test::Delhi1947(); }
 
 // One reading kept from birth to birth, as the window keeps it.
 void BM_RunCalculation(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include "cli/reading_json_reference.h"
 #include "model/calculation.h"
 #include "model/time_zones.h"
+#include "support/births.h"
 
 namespace {
 
@@ -13,15 +14,8 @@ struct DelhiReading {
     marsline::EntrySource source{"births/delhi-1947.kvh", {}};
 
     DelhiReading() {
+        b = marsline::test::Delhi1947();
         b.Name = "Ravi Kumar";
-        b.Year = 1947;
-        b.Month = 8;
-        b.Day = 15;
-        marsline::ApplyZoneRow(34, b);
-        b.LongitudeDegrees = 77;
-        b.LongitudeMinutes = 13;
-        b.LatitudeDegrees = 28;
-        b.LatitudeMinutes = 39;
         b.City = "New Delhi";
         b.State = "Delhi";
         b.Country = "India";
