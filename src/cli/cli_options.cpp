@@ -268,20 +268,19 @@ public:
         const std::string* paths[2] = {&first, &second};
         for (int i = 0; i < 2; ++i) {
             Person& p = people[i];
-            EntryFields form;
-            const LoadResult loaded = LoadBirthFile(*paths[i], form);
-            if (!loaded.Ok()) {
-                err_ << "marsline-cli: " << loaded.Message << '\n';
-                status = std::max(status, loaded.Status == LoadStatus::NotABirthFile ? int(kInvalidEntry) : int(kUsage));
+            FileReading read = ReadingFromFile(*paths[i]);
+            if (!read.Load.Ok()) {
+                err_ << "marsline-cli: " << read.Load.Message << '\n';
+                status = std::max(status, read.Load.Status == LoadStatus::NotABirthFile ? int(kInvalidEntry) : int(kUsage));
                 continue;
             }
-            if (auto failure = ValidateInput(form, true)) {
-                err_ << *paths[i] << ": " << failure->Message << '\n';
+            if (read.Failure) {
+                err_ << *paths[i] << ": " << read.Failure->Message << '\n';
                 status = std::max(status, int(kInvalidEntry));
                 continue;
             }
-            p.birth = CaptureBirthData(form);
-            RunCalculation(p.birth, p.reading);
+            p.birth = std::move(read.Birth);
+            p.reading = std::move(read.Result);
             p.source.File = *paths[i];
         }
         if (status != kOk) return status;

@@ -1,6 +1,7 @@
 #include "io/birth_file.h"
 
 #include "entry/birth_data_file.h"
+#include "model/calculation.h"
 
 namespace marsline {
 
@@ -15,6 +16,18 @@ LoadResult LoadBirthFile(const std::string& path, EntryFields& fields) {
         return {LoadStatus::NotABirthFile, path + " is not a birth-data file"};
     fields = applied;
     return {};
+}
+
+FileReading ReadingFromFile(const std::string& path) {
+    FileReading f;
+    EntryFields fields;
+    f.Load = LoadBirthFile(path, fields);
+    if (!f.Load.Ok()) return f;
+    f.Failure = ValidateInput(fields, true);
+    if (f.Failure) return f;
+    f.Birth = CaptureBirthData(fields);
+    RunCalculation(f.Birth, f.Result);
+    return f;
 }
 
 SaveResult SaveBirthFile(const std::string& path, const BirthData& b, const SaveOptions& options) {

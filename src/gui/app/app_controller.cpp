@@ -431,15 +431,10 @@ std::optional<AppController::Person> AppController::LoadPartner(const QString& p
     };
     if (!path.endsWith(QLatin1String("kvh"), Qt::CaseSensitive)) return refuse({}, MessageIcon::Error);
     // As a freshly opened entry form would read it, whatever the first person's entry holds.
-    EntryFields fields;
-    const LoadResult loaded = LoadBirthFile(Std(path), fields);
-    if (!loaded.Ok()) return refuse(Qs(loaded.Message), MessageIcon::Error);
-    // The installation was checked with the first person's entry.
-    if (const auto failure = ValidateInput(fields, true)) return refuse(Qs(failure->Message), failure->Icon);
-    Person partner;
-    partner.Birth = CaptureBirthData(fields);
-    RunCalculation(partner.Birth, partner.Result);
-    return partner;
+    FileReading read = ReadingFromFile(Std(path));
+    if (!read.Load.Ok()) return refuse(Qs(read.Load.Message), MessageIcon::Error);
+    if (read.Failure) return refuse(Qs(read.Failure->Message), read.Failure->Icon);
+    return Person{std::move(read.Birth), std::move(read.Result)};
 }
 
 // --- end of the second person and the chart shown ---

@@ -89,15 +89,13 @@ ExportResult ExportReading(const ExportRequest& request) {
     }
 
     // A freshly loaded entry form, as marsline-cli starts from.
-    EntryFields fields;
-    const LoadResult loaded = LoadBirthFile(Std(request.Input), fields);
-    if (!loaded.Ok()) return Failed(kExportUsage, Qs(loaded.Message));
-    if (const auto failure = ValidateInput(fields, true)) {
-        return Failed(kExportInvalidEntry, request.Input + QStringLiteral(": ") + Qs(failure->Message));
+    const FileReading read = ReadingFromFile(Std(request.Input));
+    if (!read.Load.Ok()) return Failed(kExportUsage, Qs(read.Load.Message));
+    if (read.Failure) {
+        return Failed(kExportInvalidEntry, request.Input + QStringLiteral(": ") + Qs(read.Failure->Message));
     }
-    const BirthData birth = CaptureBirthData(fields);
-    Reading reading;
-    RunCalculation(birth, reading);
+    const BirthData& birth = read.Birth;
+    const Reading& reading = read.Result;
 
     QByteArray bytes;
     switch (*format) {

@@ -13,24 +13,6 @@ ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     picture_.AscendantSign = -1;
 }
 
-void ChartView::SetCells(const std::array<std::vector<std::string>, 12>& cells) {
-    ChartPicture picture;
-    picture.AscendantSign = -1;
-    for (int sign = 0; sign < 12; ++sign) {
-        bool first = true;
-        for (const std::string& line : cells[static_cast<size_t>(sign)]) {
-            const QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).trimmed();
-            if (first && text == QLatin1String("Asc")) {
-                picture.AscendantSign = sign;
-            } else {
-                picture.Occupants[static_cast<size_t>(sign)] << text;
-            }
-            first = false;
-        }
-    }
-    SetPicture(picture);
-}
-
 void ChartView::SetPicture(const ChartPicture& picture) {
     picture_ = picture;
     update();

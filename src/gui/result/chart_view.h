@@ -18,8 +18,6 @@ class ChartView : public QWidget {
 public:
     explicit ChartView(QWidget* parent = nullptr);
 
-    // The birth chart from the lines of each cell, Aries..Pisces, "Asc" first where it stands.
-    void SetCells(const std::array<std::vector<std::string>, 12>& cells);
     void SetPicture(const ChartPicture& picture);
     void SetStyle(ChartStyle style);
     void SetColour(bool colour);

@@ -12,7 +12,6 @@
 #include "gui/result/chart_view.h"
 #include "gui/common/qt_text.h"
 #include "report/dosha_text.h"
-#include "report/reading_text.h"
 #include "report/report_text.h"
 
 namespace marsline::gui {
@@ -206,9 +205,7 @@ void DisplayForm::ShowReading(const Reading& r) {
     padaLabel_->setText(Qs(r.NakshatraPada));
     lordLabel_->setText(Qs(r.NakshatraLord));
     for (size_t i = 0; i < positionLabels_.size(); ++i) positionLabels_[i]->setText(Qs(r.PlanetPosText[i]));
-    std::array<std::vector<std::string>, 12> cells;
-    for (int sign = 0; sign < 12; ++sign) cells[sign] = CellLines(r, sign);
-    chart_->SetCells(cells);
+    chart_->SetPicture(PictureOf(r, Division::D1));
     for (size_t i = 0; i < r.ManglikLines.size(); ++i) resultLabels_[i]->setText(Qs(r.ManglikLines[i]));
     for (size_t i = 0; i < 3; ++i) dosha_[2].Lines[i]->setText(Qs(r.VenusManglikLines[i]));
     const DoshaReference references[] = {DoshaReference::Lagna, DoshaReference::Moon, DoshaReference::Venus};

@@ -304,14 +304,17 @@ private slots:
         QVERIFY(navamsa.Occupants[4].contains(QStringLiteral("Chandra")));
         QVERIFY(navamsa.Occupants[8].contains(QStringLiteral("Mangala")));
 
+        // The birth chart holds what the cells of the text grid and the JSON list.
         const ChartPicture rasi = marsline::gui::PictureOf(r, Division::D1);
-        marsline::gui::ChartView view;
-        std::array<std::vector<std::string>, 12> cells;
-        for (int sign = 0; sign < 12; ++sign) cells[sign] = marsline::CellLines(r, sign);
-        view.SetCells(cells);
         QCOMPARE(rasi.Caption, QStringLiteral("Rasi"));
-        QCOMPARE(rasi.AscendantSign, view.Picture().AscendantSign);
-        for (int sign = 0; sign < 12; ++sign) QCOMPARE(rasi.Occupants[sign], view.Picture().Occupants[sign]);
+        for (int sign = 0; sign < 12; ++sign) {
+            QStringList lines;
+            for (const std::string& line : marsline::CellLines(r, sign)) lines << QString::fromStdString(line).trimmed();
+            const bool ascendant = !lines.isEmpty() && lines.constFirst() == QLatin1String("Asc");
+            QCOMPARE(rasi.AscendantSign == sign, ascendant);
+            if (ascendant) lines.removeFirst();
+            QCOMPARE(rasi.Occupants[sign], lines);
+        }
     }
 
     // Black on white leaves no colour; in colour the chart keeps to its area.

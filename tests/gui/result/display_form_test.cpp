@@ -20,6 +20,7 @@ using marsline::Reading;
 using marsline::gui::ChartChoice;
 using marsline::gui::ChartStyle;
 using marsline::gui::Qs;
+using marsline::gui::ChartPicture;
 using marsline::gui::ChartTextItem;
 using marsline::gui::ChartView;
 using marsline::gui::DisplayForm;
@@ -280,9 +281,10 @@ private slots:
         const QSize cell(chart->width() / 4, chart->height() / 4);
         const QRect expected(QPoint(column * cell.width(), row * cell.height()), cell);
 
-        std::array<std::vector<std::string>, 12> cells;
-        cells[sign] = {"Asc", "Shani (R) ", "Rahu"};
-        chart->SetCells(cells);
+        ChartPicture picture;
+        picture.AscendantSign = sign;
+        picture.Occupants[sign] = QStringList{"Shani (R)", "Rahu"};
+        chart->SetPicture(picture);
 
         QCOMPARE(chart->CellText(sign), QStringLiteral("Asc\nShani (R)\nRahu"));
         QStringList shown;
@@ -307,10 +309,12 @@ private slots:
 
     void newCellsReplaceOldOnes() {
         ChartView* chart = form_->Chart();
-        std::array<std::vector<std::string>, 12> cells;
-        cells[3] = {"Surya", "Chandra"};
-        chart->SetCells(cells);
-        chart->SetCells({});
+        ChartPicture picture;
+        picture.Occupants[3] = QStringList{"Surya", "Chandra"};
+        chart->SetPicture(picture);
+        ChartPicture empty;
+        empty.AscendantSign = -1;
+        chart->SetPicture(empty);
         for (int sign = 0; sign < 12; ++sign) QCOMPARE(chart->CellText(sign), QString());
         for (const auto& item : chart->Layout()) QVERIFY(item.What != ChartTextItem::Kind::Occupant);
     }
