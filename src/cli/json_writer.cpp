@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "report/reading_text.h"
 #include "report/report_text.h"
@@ -30,6 +31,11 @@ public:
         if (text_.size() - used_ < count) Grow(count);
     }
     void PutUnsafe(char c) { text_[used_++] = c; }
+    void Append(const char* text, size_t count) {
+        Reserve(count);
+        std::memcpy(&text_[used_], text, count);
+        used_ += count;
+    }
     void Put(char c) {
         Reserve(1);
         PutUnsafe(c);
@@ -85,26 +91,57 @@ size_t Utf8SequenceAt(std::string_view text, size_t at, size_t& broken) {
     return length;
 }
 
-// True when the writer's own escaping spells text as the old output did: valid
-// UTF-8 and no control character that needs a \u escape (whose hex digits the
-// writer spells in capitals).
-bool WriterSpellsAlike(std::string_view text) {
-    for (size_t at = 0; at < text.size();) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        if (c >= 0x20 && c < 0x80) {
-            ++at;
-        } else if (c < 0x20) {
-            if (c != '\b' && c != '\t' && c != '\n' && c != '\f' && c != '\r') return false;
-            ++at;
-        } else {
-            size_t broken = 0;
-            const size_t length = Utf8SequenceAt(text, at, broken);
-            if (length == 0) return false;
-            at += length;
-        }
+// True when the text goes into a JSON string as it stands: printable ASCII with no
+// quote or backslash. Anything else takes the escaping and repairing path.
+bool CopiesUnchanged(std::string_view text) {
+    bool plain = true;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        plain &= c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
     }
-    return true;
+    return plain;
 }
+
+using Allocator = rapidjson::MemoryPoolAllocator<>;
+using BaseWriter = rapidjson::Writer<StringSink, rapidjson::UTF8<>, rapidjson::UTF8<>, Allocator>;
+
+// The library's writer keeps the nesting, commas and colons; strings and numbers
+// go to the line in blocks rather than a character at a time.
+class LineWriter : public BaseWriter {
+public:
+    using BaseWriter::BaseWriter;
+
+    void String(std::string_view text, std::string& scratch) {
+        Prefix(rapidjson::kStringType);
+        if (CopiesUnchanged(text)) {
+            os_->Reserve(text.size() + 2);
+            os_->PutUnsafe('"');
+            os_->Append(text.data(), text.size());
+            os_->PutUnsafe('"');
+        } else {
+            scratch.clear();
+            AppendJsonString(scratch, text);
+            os_->Append(scratch.data(), scratch.size());
+        }
+        EndValue(true);
+    }
+
+    // Keys are this file's own plain ASCII.
+    void Key(std::string_view key) {
+        Prefix(rapidjson::kStringType);
+        os_->Reserve(key.size() + 2);
+        os_->PutUnsafe('"');
+        os_->Append(key.data(), key.size());
+        os_->PutUnsafe('"');
+        EndValue(true);
+    }
+
+    void Number(std::string_view json) {
+        Prefix(rapidjson::kNumberType);
+        os_->Append(json.data(), json.size());
+        EndValue(true);
+    }
+};
 
 class ReadingWriter {
 public:
@@ -179,19 +216,9 @@ public:
     }
 
 private:
-    using Allocator = rapidjson::MemoryPoolAllocator<>;
+    void Key(std::string_view key) { w_.Key(key); }
 
-    void Key(std::string_view key) { w_.Key(key.data(), static_cast<rapidjson::SizeType>(key.size())); }
-
-    void String(std::string_view text) {
-        if (WriterSpellsAlike(text)) {
-            w_.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
-        } else {
-            scratch_.clear();
-            AppendJsonString(scratch_, text);
-            w_.RawValue(scratch_.data(), scratch_.size(), rapidjson::kStringType);
-        }
-    }
+    void String(std::string_view text) { w_.String(text, scratch_); }
 
     void Field(std::string_view key, std::string_view text) {
         Key(key);
@@ -212,7 +239,7 @@ private:
             text[length++] = '.';
             text[length++] = '0';
         }
-        w_.RawValue(text, length, rapidjson::kNumberType);
+        w_.Number(std::string_view(text, length));
     }
 
     void Dosha(const DoshaFacts& f) {
@@ -246,7 +273,7 @@ private:
     // The writer's nesting stack lives here, so writing a line allocates nothing of its own.
     alignas(std::max_align_t) char stackMemory_[512];
     Allocator stack_;
-    rapidjson::Writer<StringSink, rapidjson::UTF8<>, rapidjson::UTF8<>, Allocator> w_;
+    LineWriter w_;
     std::string scratch_;
 };
 
