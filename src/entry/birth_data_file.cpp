@@ -1,6 +1,7 @@
 #include "entry/birth_data_file.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -34,14 +35,17 @@ std::optional<int> RowFrom(std::optional<double> value, int rows) {
     return static_cast<int>(row);
 }
 
-bool SelectRowByText(std::string_view line, int rows, std::string (*rowText)(int), int& selected) {
-    for (int row = 0; row < rows; ++row) {
-        if (rowText(row) == line) {
-            selected = row;
-            return true;
-        }
-    }
-    return false;
+// Row texts are the numbers first, first + 1, ...: a line selects the row whose
+// text it spells exactly ("07" or " 7" select none).
+bool SelectRowByText(std::string_view line, int first, int rows, std::string (*rowText)(int), int& selected) {
+    long long value = 0;
+    const char* end = line.data() + line.size();
+    const auto [stop, error] = std::from_chars(line.data(), end, value);
+    if (error != std::errc() || stop != end) return false;
+    const long long row = value - first;
+    if (row < 0 || row >= rows || rowText(static_cast<int>(row)) != line) return false;
+    selected = static_cast<int>(row);
+    return true;
 }
 
 }  // namespace
@@ -118,10 +122,10 @@ int ApplyBirthDataFileLines(const std::array<std::string, kFileLines>& lines, En
             count(true);
         }
     }
-    count(SelectRowByText(lines[2], kDayRows, DayRowText, form.DayRow));
-    count(SelectRowByText(lines[3], kYearRows, YearRowText, form.YearRow));
-    count(SelectRowByText(lines[4], kHourRows, HourRowText, form.HourRow));
-    count(SelectRowByText(lines[5], kMinuteRows, MinuteRowText, form.MinuteRow));
+    count(SelectRowByText(lines[2], 1, kDayRows, DayRowText, form.DayRow));
+    count(SelectRowByText(lines[3], kFirstYear, kYearRows, YearRowText, form.YearRow));
+    count(SelectRowByText(lines[4], 0, kHourRows, HourRowText, form.HourRow));
+    count(SelectRowByText(lines[5], 0, kMinuteRows, MinuteRowText, form.MinuteRow));
     if (auto row = RowFrom(ReadNumber(lines[6]), 71)) {
         form.ZoneRow = *row;
         count(true);

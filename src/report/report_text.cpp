@@ -1,5 +1,8 @@
 #include "report/report_text.h"
 
+#include <charconv>
+#include <initializer_list>
+
 namespace marsline {
 
 const std::string_view kHomePageInvitation =
@@ -23,19 +26,39 @@ const std::string_view kEffectsIntroduction =
     "occupies and its closeness to other planets, can strengthen or weaken the effect. If Mars afflicts your "
     "chart and nothing cancels it, so be prepared for the ill-effects of mangal dosha:";
 
+namespace {
+
+// A number as text without an allocation of its own.
+struct NumberText {
+    explicit NumberText(int value) : size(static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text)) {}
+    operator std::string_view() const { return {text, size}; }
+    char text[12];
+    size_t size;
+};
+
+// One allocation per line: the parts are measured first.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    size_t size = 0;
+    for (std::string_view part : parts) size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (std::string_view part : parts) text += part;
+    return text;
+}
+
+}  // namespace
+
 std::array<std::string, 8> FillPersonalDetails(const BirthData& b) {
-    const std::string month =
-        b.Month >= 1 && b.Month <= 12 ? std::string(kMonthNames[b.Month - 1]) : std::string();
-    return {"Name: " + b.Name,
-            "City: " + b.City,
-            "State: " + b.State,
-            "Country: " + b.Country,
-            "Date of Birth: " + month + " " + std::to_string(b.Day) + ", " + std::to_string(b.Year),
-            "Time of Birth: " + std::to_string(b.Hour) + " HH " + std::to_string(b.Minute) + " MM ",
-            "Latitude: " + std::to_string(b.LatitudeDegrees) + " Degree " + std::to_string(b.LatitudeMinutes) +
-                " Minute",
-            "Longitude: " + std::to_string(b.LongitudeDegrees) + " Degree " +
-                std::to_string(b.LongitudeMinutes) + " Minute"};
+    const std::string_view month = b.Month >= 1 && b.Month <= 12 ? kMonthNames[b.Month - 1] : std::string_view();
+    return {Joined({"Name: ", b.Name}),
+            Joined({"City: ", b.City}),
+            Joined({"State: ", b.State}),
+            Joined({"Country: ", b.Country}),
+            Joined({"Date of Birth: ", month, " ", NumberText(b.Day), ", ", NumberText(b.Year)}),
+            Joined({"Time of Birth: ", NumberText(b.Hour), " HH ", NumberText(b.Minute), " MM "}),
+            Joined({"Latitude: ", NumberText(b.LatitudeDegrees), " Degree ", NumberText(b.LatitudeMinutes), " Minute"}),
+            Joined({"Longitude: ", NumberText(b.LongitudeDegrees), " Degree ", NumberText(b.LongitudeMinutes),
+                    " Minute"})};
 }
 
 const std::vector<TextRun>& EffectsAndRemediesRuns() {

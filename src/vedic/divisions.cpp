@@ -49,9 +49,11 @@ int Mod12(int x) { return ((x % 12) + 12) % 12; }
 int DivisionSign(Division division, double siderealLongitude) {
     double lambda = siderealLongitude;
     if (!std::isfinite(lambda)) lambda = 0;
-    lambda = std::fmod(lambda, 360.0);
-    if (lambda < 0) lambda += 360.0;
-    if (lambda >= 360.0) lambda = 0;  // a tiny negative fmod result can round up to 360
+    if (lambda < 0 || lambda >= 360.0) {  // a reading's longitudes are already in range
+        lambda = std::fmod(lambda, 360.0);
+        if (lambda < 0) lambda += 360.0;
+        if (lambda >= 360.0) lambda = 0;  // a tiny negative fmod result can round up to 360
+    }
 
     const int n = RowOf(division).Parts;
     const int i = PartIndex(lambda, n);

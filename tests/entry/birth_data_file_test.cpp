@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -81,6 +83,38 @@ TEST(BirthDataFile, LinesThatCannotBeAppliedLeaveTheirControl) {
     EXPECT_TRUE(form.South);       // a non-zero number is
     EXPECT_TRUE(form.DaylightSaving);
     EXPECT_EQ(form.City, "");  // missing lines are empty
+}
+
+// Each of these lines selects the row whose text it spells, and nothing else: the
+// lookup is checked against a search of every row's text.
+TEST(BirthDataFile, RowLinesSelectOnlyTheRowTheySpell) {
+    struct Field {
+        int line, rows;
+        std::string (*rowText)(int);
+        int EntryFields::*row;
+    };
+    const Field fields[] = {{2, kDayRows, DayRowText, &EntryFields::DayRow},
+                            {3, kYearRows, YearRowText, &EntryFields::YearRow},
+                            {4, kHourRows, HourRowText, &EntryFields::HourRow},
+                            {5, kMinuteRows, MinuteRowText, &EntryFields::MinuteRow}};
+    const char* const lines[] = {"0",    "1",  "7",  "23", "24",  "25",   "31",   "32",  "59",  "60",
+                                 "1900", "1901", "1947", "2050", "2051", "07", " 7", "7 ", "+7", "-0",
+                                 "-1",   "7.0", "",   "1e3", "99999999999999999999999", "0x7"};
+    for (const Field& f : fields) {
+        for (const char* line : lines) {
+            int expected = -1;
+            for (int row = 0; row < f.rows; ++row)
+                if (f.rowText(row) == line) expected = row;
+            std::vector<std::string> plain(static_cast<size_t>(f.line) + 1, "x");
+            plain[static_cast<size_t>(f.line)] = line;
+            std::string bytes;
+            for (const std::string& l : plain) bytes += EncodeStoredText(l) + "\r\n";
+            EntryFields form;
+            form.*f.row = -1;
+            ApplyBirthDataFileLines(ReadBirthDataFileLines(bytes), form);
+            EXPECT_EQ(form.*f.row, expected) << "line " << f.line << ": \"" << line << '"';
+        }
+    }
 }
 
 TEST(BirthDataFile, MonthIsRoundedHalfToEven) {
