@@ -7,13 +7,14 @@ namespace {
 constexpr int kShift = 85;
 
 std::string Shift(std::string_view text, int by) {
-    std::string out;
-    out.reserve(text.size());
+    std::string out(text.size(), '\0');
+    size_t used = 0;
     for (char ch : text) {
         const int c = static_cast<unsigned char>(ch) + by;
         if (c < 0 || c > 255) continue;  // cannot be formed: left out
-        out.push_back(static_cast<char>(c));
+        out[used++] = static_cast<char>(c);
     }
+    out.resize(used);
     return out;
 }
 
@@ -52,8 +53,11 @@ std::string Utf8ToLatin1(std::string_view utf8) {
 }
 
 std::string Latin1ToUtf8(std::string_view latin1) {
+    size_t high = 0;
+    for (char ch : latin1) high += static_cast<unsigned char>(ch) >> 7;
+    if (high == 0) return std::string(latin1);  // ASCII is the same in both
     std::string out;
-    out.reserve(latin1.size());
+    out.reserve(latin1.size() + high);
     for (char ch : latin1) {
         const auto c = static_cast<unsigned char>(ch);
         if (c < 0x80) {

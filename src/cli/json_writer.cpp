@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "report/reading_text.h"
 #include "report/report_text.h"
@@ -18,44 +19,48 @@ namespace marsline {
 
 namespace {
 
-// The writer's output: the caller's string, written through a cursor. The string
-// is lengthened ahead of the writing (a chunk at a time, so a large buffer is not
-// cleared for each line) and cut to what was written by Finish.
-class StringSink {
+// The writer's output: a line put together in a buffer of its own (on the stack
+// while it fits, so nothing is allocated or cleared for it) and appended to the
+// caller's string by Finish.
+class LineSink {
 public:
     using Ch = char;
 
-    explicit StringSink(std::string& text) : text_(text), used_(text.size()) {}
-
     void Reserve(size_t count) {
-        if (text_.size() - used_ < count) Grow(count);
+        if (capacity_ - used_ < count) Grow(count);
     }
-    void PutUnsafe(char c) { text_[used_++] = c; }
-    void Append(const char* text, size_t count) {
-        Reserve(count);
-        std::memcpy(&text_[used_], text, count);
-        used_ += count;
-    }
+    void PutUnsafe(char c) { data_[used_++] = c; }
     void Put(char c) {
         Reserve(1);
         PutUnsafe(c);
     }
+    void Append(const char* text, size_t count) {
+        Reserve(count);
+        std::memcpy(data_ + used_, text, count);
+        used_ += count;
+    }
     void Flush() {}
-    void Finish() { text_.resize(used_); }
+    void Finish(std::string& out) const { out.append(data_, used_); }
 
 private:
     [[gnu::noinline]] void Grow(size_t count) {
-        constexpr size_t kChunk = 4096;
-        text_.resize(std::max(used_ + count, std::min(text_.capacity(), used_ + kChunk)));
+        const size_t capacity = std::max(2 * capacity_, used_ + count);
+        auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(larger.get(), data_, used_);
+        heap_ = std::move(larger);
+        data_ = heap_.get();
+        capacity_ = capacity;
     }
 
-    std::string& text_;
-    size_t used_;
+    char local_[8192];  // a line is about 3 KB
+    std::unique_ptr<char[]> heap_;
+    char* data_ = local_;
+    size_t used_ = 0, capacity_ = sizeof local_;
 };
 
 // Found by the writer through argument-dependent lookup.
-inline void PutReserve(StringSink& sink, size_t count) { sink.Reserve(count); }
-inline void PutUnsafe(StringSink& sink, char c) { sink.PutUnsafe(c); }
+inline void PutReserve(LineSink& sink, size_t count) { sink.Reserve(count); }
+inline void PutUnsafe(LineSink& sink, char c) { sink.PutUnsafe(c); }
 
 // Length of the valid UTF-8 sequence at text[at], or 0 when it is broken; then
 // `broken` is the length of its maximal invalid part (at least one byte), which
@@ -103,7 +108,7 @@ bool CopiesUnchanged(std::string_view text) {
 }
 
 using Allocator = rapidjson::MemoryPoolAllocator<>;
-using BaseWriter = rapidjson::Writer<StringSink, rapidjson::UTF8<>, rapidjson::UTF8<>, Allocator>;
+using BaseWriter = rapidjson::Writer<LineSink, rapidjson::UTF8<>, rapidjson::UTF8<>, Allocator>;
 
 // The library's writer keeps the nesting, commas and colons; strings and numbers
 // go to the line in blocks rather than a character at a time.
@@ -145,7 +150,7 @@ public:
 
 class ReadingWriter {
 public:
-    explicit ReadingWriter(std::string& out) : sink_(out), stack_(stackMemory_, sizeof stackMemory_), w_(sink_, &stack_, 4) {}
+    explicit ReadingWriter(std::string& out) : out_(out), stack_(stackMemory_, sizeof stackMemory_), w_(sink_, &stack_, 4) {}
 
     void Write(const BirthData& b, const Reading& r, const EntrySource& source) {
         w_.StartObject();
@@ -212,7 +217,7 @@ public:
         w_.EndObject();
         w_.EndObject();
         sink_.Put('\n');
-        sink_.Finish();
+        sink_.Finish(out_);
     }
 
 private:
@@ -269,7 +274,8 @@ private:
         w_.EndArray();
     }
 
-    StringSink sink_;
+    std::string& out_;
+    LineSink sink_;
     // The writer's nesting stack lives here, so writing a line allocates nothing of its own.
     alignas(std::max_align_t) char stackMemory_[512];
     Allocator stack_;

@@ -72,6 +72,8 @@ TEST(JsonWriter, ReadingsMatchTheTreeWriter) {
         {"Delhi from a file", test::Delhi1947(), {"samples/delhi-1947.kvh", {}}},
         {"New York from the atlas", test::NewYork1976(), {{}, "America/New_York"}},
         {"south-west, daylight saving, hour 24", south, {"x.kvh", {}}},
+        // A line longer than the writer's first buffer.
+        {"a very long file path", test::Delhi1947(), {std::string(20000, 'p') + "\xC3\xA9\"/x.kvh", {}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
