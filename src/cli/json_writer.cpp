@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -97,11 +98,22 @@ size_t Utf8SequenceAt(std::string_view text, size_t at, size_t& broken) {
 }
 
 // True when the text goes into a JSON string as it stands: printable ASCII with no
-// quote or backslash. Anything else takes the escaping and repairing path.
+// quote or backslash. Anything else takes the escaping and repairing path. Eight
+// bytes are looked at together; each test below is exact for "some byte is".
 bool CopiesUnchanged(std::string_view text) {
-    bool plain = true;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
+    constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+    const auto someByteBelow = [](std::uint64_t w, std::uint64_t n) { return (w - kOnes * n) & ~w & kHighs; };
+    std::uint64_t odd = 0;
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + at, 8);
+        odd |= (w & kHighs) | someByteBelow(w, 0x20) | someByteBelow(w ^ (kOnes * '"'), 1) |
+               someByteBelow(w ^ (kOnes * '\\'), 1);
+    }
+    bool plain = odd == 0;
+    for (; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
         plain &= c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
     }
     return plain;
@@ -131,15 +143,16 @@ public:
         EndValue(true);
     }
 
-    // Keys are this file's own plain ASCII.
-    void Key(std::string_view key) {
+    // Keys and the program's own names are plain ASCII: nothing to look at.
+    void PlainString(std::string_view text) {
         Prefix(rapidjson::kStringType);
-        os_->Reserve(key.size() + 2);
+        os_->Reserve(text.size() + 2);
         os_->PutUnsafe('"');
-        os_->Append(key.data(), key.size());
+        os_->Append(text.data(), text.size());
         os_->PutUnsafe('"');
         EndValue(true);
     }
+    void Key(std::string_view key) { PlainString(key); }
 
     void Number(std::string_view json) {
         Prefix(rapidjson::kNumberType);
@@ -167,8 +180,8 @@ public:
         for (int i = 0; i < kBodyCount; ++i) {
             const bool retrograde = r.IsRetrogradeSlot(i);
             w_.StartObject();
-            Field("body", kEnglishBodyNames[i]);
-            Field("name", kSanskritBodyNames[i]);
+            PlainField("body", kEnglishBodyNames[i]);
+            PlainField("name", kSanskritBodyNames[i]);
             Field("position", r.PlanetPosText[i]);
             Key("longitude");
             Number(r.Longitude[i]);
@@ -181,7 +194,7 @@ public:
         w_.StartArray();
         for (int sign = 0; sign < 12; ++sign) {
             w_.StartArray();
-            for (int slot : r.ChartCells[sign]) String(slot == kAscendant ? std::string("Asc") : DisplayName(r, slot));
+            for (int slot : r.ChartCells[sign]) w_.PlainString(slot == kAscendant ? std::string("Asc") : DisplayName(r, slot));
             w_.EndArray();
         }
         w_.EndArray();
@@ -211,7 +224,7 @@ public:
             if (d == Division::D1) continue;
             Key(DivisionCode(d));
             w_.StartArray();
-            for (int slot = 0; slot <= kAscendant; ++slot) String(SignAbbreviation(DivisionSign(d, r.Longitude[slot])));
+            for (int slot = 0; slot <= kAscendant; ++slot) w_.PlainString(SignAbbreviation(DivisionSign(d, r.Longitude[slot])));
             w_.EndArray();
         }
         w_.EndObject();
@@ -228,6 +241,12 @@ private:
     void Field(std::string_view key, std::string_view text) {
         Key(key);
         String(text);
+    }
+
+    // For the program's own names, known to be plain ASCII.
+    void PlainField(std::string_view key, std::string_view text) {
+        Key(key);
+        w_.PlainString(text);
     }
 
     void Number(double value) {
@@ -250,7 +269,7 @@ private:
     void Dosha(const DoshaFacts& f) {
         static constexpr std::string_view kReference[] = {"Lagna", "Moon", "Venus"};
         w_.StartObject();
-        Field("reference", kReference[static_cast<size_t>(f.Reference)]);
+        PlainField("reference", kReference[static_cast<size_t>(f.Reference)]);
         Key("house");
         w_.Int(f.House);
         Key("dosha_house");
@@ -260,7 +279,7 @@ private:
         Key("apart");
         w_.StartArray();
         for (size_t i = 0; i < kAssociationPlanets.size(); ++i)
-            if (f.Apart[i]) String(kEnglishBodyNames[kAssociationPlanets[i]]);
+            if (f.Apart[i]) w_.PlainString(kEnglishBodyNames[kAssociationPlanets[i]]);
         w_.EndArray();
         Key("manglik");
         w_.Bool(f.Manglik);

@@ -22,10 +22,16 @@ constexpr std::array<DivisionRow, 7> kRows = {{
     {Division::D12, "D12", "Dwadasamsa", 12},
 }};
 
+constexpr bool RowsInDivisionOrder() {
+    for (size_t at = 0; at < kRows.size(); ++at)
+        if (static_cast<size_t>(kRows[at].Which) != at) return false;
+    return true;
+}
+static_assert(RowsInDivisionOrder(), "a division's row is found by its number");
+
 const DivisionRow& RowOf(Division division) {
-    for (const DivisionRow& row : kRows)
-        if (row.Which == division) return row;
-    return kRows[0];
+    const auto at = static_cast<size_t>(division);
+    return at < kRows.size() ? kRows[at] : kRows[0];
 }
 
 // Index of the part (0 .. 12n-1) round the whole zodiac that holds the longitude.
@@ -34,7 +40,7 @@ const DivisionRow& RowOf(Division division) {
 // where the product lambda * n / 30 may round across them.
 int PartIndex(double lambda, int n) {
     const int total = 12 * n;
-    int i = static_cast<int>(std::floor(lambda * n / 30.0));
+    int i = static_cast<int>(lambda * n / 30.0);  // lambda >= 0: truncating is flooring
     if (i < 0) i = 0;
     if (i > total - 1) i = total - 1;
     while (i + 1 < total && lambda >= 30.0 * (i + 1) / n) ++i;

@@ -120,6 +120,24 @@ TEST(JsonWriter, TextsAreEscapedAndRepairedAsBefore) {
     }
 }
 
+// Long texts are looked at eight bytes at a time: every byte value, at each place
+// in a word and in the tail, must still be noticed and escaped.
+TEST(JsonWriter, EveryByteAnywhereInALongText) {
+    Reading r;
+    RunCalculation(test::Delhi1947(), r);
+    for (int byte = 0; byte < 256; ++byte) {
+        for (size_t at : {0, 3, 7, 8, 13, 15, 16, 18}) {
+            std::string text(19, 'a');
+            text[at] = static_cast<char>(byte);
+            BirthData b = test::Delhi1947();
+            b.Name = text;
+            const EntrySource source{"f", {}};
+            ASSERT_EQ(Difference(Line(b, r, source), ReadingJsonLine(b, r, source)), "")
+                << "byte " << byte << " at " << at;
+        }
+    }
+}
+
 TEST(JsonWriter, RandomBytesAreEscapedAsBefore) {
     std::mt19937 random(1414);
     for (int round = 0; round < 5000; ++round) {
