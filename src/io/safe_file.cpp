@@ -323,6 +323,9 @@ ReadResult ReadInputFile(const std::string& path, size_t limit) {
         }
         if (n == 0) break;
         got += static_cast<size_t>(n);
+        // A regular file that read short exactly at the size it gave has ended:
+        // no second read to be told so. (/proc files give 0 and read on.)
+        if (expected > 0 && got == expected && got < bytes.size()) break;
     }
     if (got > limit) return TooLarge(path, limit);
     bytes.resize(got);
