@@ -1,5 +1,6 @@
 #include "vedic/divisions.h"
 
+#include <array>
 #include <cmath>
 
 namespace marsline {
@@ -34,35 +35,10 @@ const DivisionRow& RowOf(Division division) {
     return at < kRows.size() ? kRows[at] : kRows[0];
 }
 
-// Index of the part (0 .. 12n-1) round the whole zodiac that holds the longitude.
-// Part i starts at 30i/n; the quotient of the exact integer 30i by n is the double
-// nearest that boundary, so comparing with it decides the boundary values exactly,
-// where the product lambda * n / 30 may round across them.
-int PartIndex(double lambda, int n) {
-    const int total = 12 * n;
-    int i = static_cast<int>(lambda * n / 30.0);  // lambda >= 0: truncating is flooring
-    if (i < 0) i = 0;
-    if (i > total - 1) i = total - 1;
-    while (i + 1 < total && lambda >= 30.0 * (i + 1) / n) ++i;
-    while (i > 0 && lambda < 30.0 * i / n) --i;
-    return i;
-}
+constexpr int Mod12(int x) { return ((x % 12) + 12) % 12; }
 
-int Mod12(int x) { return ((x % 12) + 12) % 12; }
-
-}  // namespace
-
-int DivisionSign(Division division, double siderealLongitude) {
-    double lambda = siderealLongitude;
-    if (!std::isfinite(lambda)) lambda = 0;
-    if (lambda < 0 || lambda >= 360.0) {  // a reading's longitudes are already in range
-        lambda = std::fmod(lambda, 360.0);
-        if (lambda < 0) lambda += 360.0;
-        if (lambda >= 360.0) lambda = 0;  // a tiny negative fmod result can round up to 360
-    }
-
-    const int n = RowOf(division).Parts;
-    const int i = PartIndex(lambda, n);
+// The sign that part i (0 .. 12n-1) round the zodiac falls in: part k of sign s.
+constexpr int SignOfPart(Division division, int i, int n) {
     const int s = i / n, k = i % n;
     const bool oddSign = s % 2 == 0;  // Aries, Gemini, ... are the odd signs
     switch (division) {
@@ -75,6 +51,59 @@ int DivisionSign(Division division, double siderealLongitude) {
         case Division::D12: return Mod12(s + k);
     }
     return s;
+}
+
+// One division's parts round the zodiac, worked out by the compiler. Part i starts
+// at 30i/n; the quotient of the exact integer 30i by n is the double nearest that
+// boundary, so comparing with it decides the boundary values exactly, where the
+// product lambda * n / 30 may round across them.
+struct PartTable {
+    int Count = 0;
+    double PerDegree = 0;                // parts per degree, for a first guess
+    std::array<double, 12 * 12> Start{};  // where part i begins
+    std::array<signed char, 12 * 12> Sign{};
+};
+
+constexpr PartTable MakePartTable(const DivisionRow& row) {
+    PartTable t;
+    t.Count = 12 * row.Parts;
+    t.PerDegree = row.Parts / 30.0;
+    for (int i = 0; i < t.Count; ++i) {
+        t.Start[i] = 30.0 * i / row.Parts;
+        t.Sign[i] = static_cast<signed char>(SignOfPart(row.Which, i, row.Parts));
+    }
+    return t;
+}
+
+constexpr std::array<PartTable, kRows.size()> kPartTables = [] {
+    std::array<PartTable, kRows.size()> tables{};
+    for (size_t at = 0; at < kRows.size(); ++at) tables[at] = MakePartTable(kRows[at]);
+    return tables;
+}();
+
+// Index of the part that holds lambda (0 <= lambda < 360).
+int PartIndex(const PartTable& t, double lambda) {
+    int i = static_cast<int>(lambda * t.PerDegree);  // lambda >= 0: truncating is flooring
+    if (i < 0) i = 0;
+    if (i > t.Count - 1) i = t.Count - 1;
+    while (i + 1 < t.Count && lambda >= t.Start[i + 1]) ++i;
+    while (i > 0 && lambda < t.Start[i]) --i;
+    return i;
+}
+
+}  // namespace
+
+int DivisionSign(Division division, double siderealLongitude) {
+    double lambda = siderealLongitude;
+    if (!std::isfinite(lambda)) lambda = 0;
+    if (lambda < 0 || lambda >= 360.0) {  // a reading's longitudes are already in range
+        lambda = std::fmod(lambda, 360.0);
+        if (lambda < 0) lambda += 360.0;
+        if (lambda >= 360.0) lambda = 0;  // a tiny negative fmod result can round up to 360
+    }
+    const auto at = static_cast<size_t>(division);
+    const PartTable& t = kPartTables[at < kPartTables.size() ? at : 0];
+    return t.Sign[static_cast<size_t>(PartIndex(t, lambda))];
 }
 
 std::string_view DivisionCode(Division division) { return RowOf(division).Code; }
