@@ -37,7 +37,27 @@ public:
     }
     void Append(const char* text, size_t count) {
         Reserve(count);
-        std::memcpy(data_ + used_, text, count);
+        char* to = data_ + used_;
+        // Most pieces are a few bytes: copied here rather than by a call.
+        if (count >= 8 && count <= 16) {
+            std::uint64_t head, tail;
+            std::memcpy(&head, text, 8);
+            std::memcpy(&tail, text + count - 8, 8);
+            std::memcpy(to, &head, 8);
+            std::memcpy(to + count - 8, &tail, 8);
+        } else if (count >= 4 && count < 8) {
+            std::uint32_t head, tail;
+            std::memcpy(&head, text, 4);
+            std::memcpy(&tail, text + count - 4, 4);
+            std::memcpy(to, &head, 4);
+            std::memcpy(to + count - 4, &tail, 4);
+        } else if (count > 0 && count < 4) {
+            to[0] = text[0];
+            to[count / 2] = text[count / 2];
+            to[count - 1] = text[count - 1];
+        } else if (count > 16) {
+            std::memcpy(to, text, count);
+        }
         used_ += count;
     }
     void Flush() {}
