@@ -149,17 +149,14 @@ public:
     using BaseWriter::BaseWriter;
 
     void String(std::string_view text, std::string& scratch) {
-        Prefix(rapidjson::kStringType);
         if (CopiesUnchanged(text)) {
-            os_->Reserve(text.size() + 2);
-            os_->PutUnsafe('"');
-            os_->Append(text.data(), text.size());
-            os_->PutUnsafe('"');
-        } else {
-            scratch.clear();
-            AppendJsonString(scratch, text);
-            os_->Append(scratch.data(), scratch.size());
+            PlainString(text);
+            return;
         }
+        scratch.clear();
+        AppendJsonString(scratch, text);
+        Prefix(rapidjson::kStringType);
+        os_->Append(scratch.data(), scratch.size());
         EndValue(true);
     }
 

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "cli/reading_json_reference.h"
 #include "model/calculation.h"
+#include "report/reading_text.h"
+#include "vedic/divisions.h"
+#include "vedic/planets.h"
+#include "vedic/zodiac.h"
 #include "support/births.h"
 
 namespace marsline {
@@ -135,6 +142,27 @@ TEST(JsonWriter, EveryByteAnywhereInALongText) {
             ASSERT_EQ(Difference(Line(b, r, source), ReadingJsonLine(b, r, source)), "")
                 << "byte " << byte << " at " << at;
         }
+    }
+}
+
+// The writer copies the program's own names without looking at them: they must
+// need no escaping.
+TEST(JsonWriter, NamesCopiedUncheckedAreAllPlain) {
+    std::vector<std::string> names = {"Asc", "Lagna", "Moon", "Venus"};
+    for (int slot = 0; slot < kBodyCount; ++slot) {
+        names.emplace_back(kEnglishBodyNames[slot]);
+        names.emplace_back(kSanskritBodyNames[slot]);
+    }
+    Reading retrograde;
+    retrograde.RetrogradeFlag.fill(true);
+    for (int slot = 0; slot < kBodyCount; ++slot) names.push_back(DisplayName(retrograde, slot));
+    for (int sign = 0; sign < 12; ++sign) names.emplace_back(SignAbbreviation(sign));
+    for (Division d : kDivisions) names.emplace_back(DivisionCode(d));
+    for (const std::string& name : names) {
+        std::string out;
+        AppendJsonString(out, name);
+        EXPECT_EQ(out, '"' + name + '"');
+        EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7F; })) << name;
     }
 }
 
