@@ -161,7 +161,7 @@ public:
     }
 
     // Keys and the program's own names are plain ASCII: nothing to look at.
-    void PlainString(std::string_view text) {
+    [[gnu::always_inline]] void PlainString(std::string_view text) {
         Prefix(rapidjson::kStringType);
         os_->Reserve(text.size() + 2);
         os_->PutUnsafe('"');
