@@ -1,6 +1,6 @@
 #include "report/image_path.h"
 
-#include <cstdio>
+#include "base/text_buffer.h"
 
 namespace marsline {
 
@@ -29,9 +29,12 @@ std::string JpegPathFor(std::string_view chosenPath) {
 }
 
 std::string DateImageName(int year, int month, int day) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d%02d%02d.jpg", year % 10000, month % 100, day % 100);
-    return text;
+    TextBuffer<32> text;
+    text.ZeroPadded(year % 10000, 4);
+    text.ZeroPadded(month % 100, 2);
+    text.ZeroPadded(day % 100, 2);
+    text.Text(".jpg");
+    return text.Str();
 }
 
 UniqueImage UniqueImagePath(std::string folder, std::string file, std::string_view defaultFolder,
@@ -50,10 +53,12 @@ UniqueImage UniqueImagePath(std::string folder, std::string file, std::string_vi
     if (!exists(folder + file)) return {folder + file, {}, {}};
 
     for (int n = 1; n <= 999; ++n) {
-        char counter[8];
-        std::snprintf(counter, sizeof counter, "_%03d.", n);
+        TextBuffer<8> counter;
+        counter.Char('_');
+        counter.ZeroPadded(n, 3);
+        counter.Char('.');
         std::string candidate = file;
-        ReplaceAll(candidate, ".", counter);
+        ReplaceAll(candidate, ".", counter.Str());
         if (!exists(folder + candidate)) return {folder + candidate, {}, {}};
     }
     return {{}, "There are too many Copies of this file  " + file, " UNABLE  TO  CREATE  NEW  FILE" + file};

@@ -1,10 +1,10 @@
 #include "report/reading_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
+
+#include "base/text_buffer.h"
 
 namespace marsline {
 
@@ -31,37 +31,19 @@ SignCells DivisionCells(const Reading& r, Division division) {
     return PlaceInSigns(r.LagnaSign < 0 ? -1 : DivisionSign(division, r.Longitude[kAscendant]), signs);
 }
 
-namespace {
-
-// Appends value as printf's %0<width>d spells it; to_chars for the usual case.
-void AppendZeroPadded(std::string& text, long long value, int width) {
-    char digits[24];
-    if (value < 0) {
-        const int n = std::snprintf(digits, sizeof digits, "%0*lld", width, value);
-        text.append(digits, static_cast<size_t>(n));
-        return;
-    }
-    const auto size = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-    if (size < width) text.append(static_cast<size_t>(width - size), '0');
-    text.append(digits, static_cast<size_t>(size));
-}
-
-}  // namespace
-
 std::string UniversalTimeText(const Instant& t) {
     const CivilDateTime& u = t.UniversalCivil;
-    std::string text;
-    text.reserve(16);
-    AppendZeroPadded(text, u.Year, 4);
-    text += '-';
-    AppendZeroPadded(text, u.Month, 2);
-    text += '-';
-    AppendZeroPadded(text, u.Day, 2);
-    text += ' ';
-    AppendZeroPadded(text, u.Hour, 2);
-    text += ':';
-    AppendZeroPadded(text, u.Minute, 2);
-    return text;
+    TextBuffer<64> text;
+    text.ZeroPadded(u.Year, 4);
+    text.Char('-');
+    text.ZeroPadded(u.Month, 2);
+    text.Char('-');
+    text.ZeroPadded(u.Day, 2);
+    text.Char(' ');
+    text.ZeroPadded(u.Hour, 2);
+    text.Char(':');
+    text.ZeroPadded(u.Minute, 2);
+    return text.Str();
 }
 
 std::string UtcOffsetText(const Instant& t) {
@@ -70,11 +52,12 @@ std::string UtcOffsetText(const Instant& t) {
                                     minutes{t.Local.Minute};
     const long long total = (local - t.Universal).count();
     const long long a = std::llabs(total);
-    std::string text(1, total < 0 ? '-' : '+');
-    AppendZeroPadded(text, a / 60, 2);
-    text += ':';
-    AppendZeroPadded(text, a % 60, 2);
-    return text;
+    TextBuffer<32> text;
+    text.Char(total < 0 ? '-' : '+');
+    text.ZeroPadded(a / 60, 2);
+    text.Char(':');
+    text.ZeroPadded(a % 60, 2);
+    return text.Str();
 }
 
 namespace {

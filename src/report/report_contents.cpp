@@ -1,8 +1,7 @@
 #include "report/report_contents.h"
 
-#include <cstdio>
-
 #include "base/text.h"
+#include "base/text_buffer.h"
 #include "model/time_zones.h"
 #include "report/dosha_text.h"
 #include "report/reading_text.h"
@@ -41,10 +40,17 @@ ReportVerdict VerdictOf(const Reading& r, DoshaReference reference, std::string 
 }  // namespace
 
 std::string LongDateTimeText(const CivilDateTime& t) {
-    const std::string month = t.Month >= 1 && t.Month <= 12 ? std::string(kMonthNames[t.Month - 1]) : "?";
-    char clock[16];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", t.Hour, t.Minute);
-    return std::to_string(t.Day) + " " + month + " " + std::to_string(t.Year) + " " + clock;
+    TextBuffer<64> text;
+    text.Number(t.Day);
+    text.Char(' ');
+    text.Text(t.Month >= 1 && t.Month <= 12 ? kMonthNames[t.Month - 1] : "?");
+    text.Char(' ');
+    text.Number(t.Year);
+    text.Char(' ');
+    text.ZeroPadded(t.Hour, 2);
+    text.Char(':');
+    text.ZeroPadded(t.Minute, 2);
+    return text.Str();
 }
 
 std::string PageNumberText(int page, int pages) {

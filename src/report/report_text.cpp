@@ -1,7 +1,6 @@
 #include "report/report_text.h"
 
-#include <charconv>
-#include <initializer_list>
+#include "base/text_buffer.h"
 
 namespace marsline {
 
@@ -28,37 +27,41 @@ const std::string_view kEffectsIntroduction =
 
 namespace {
 
-// A number as text without an allocation of its own.
-struct NumberText {
-    explicit NumberText(int value) : size(static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text)) {}
-    operator std::string_view() const { return {text, size}; }
-    char text[12];
-    size_t size;
-};
-
-// One allocation per line: the parts are measured first.
-std::string Joined(std::initializer_list<std::string_view> parts) {
-    size_t size = 0;
-    for (std::string_view part : parts) size += part.size();
-    std::string text;
-    text.reserve(size);
-    for (std::string_view part : parts) text += part;
-    return text;
+// "Latitude: 28 Degree 39 Minute"
+std::string DegreesLine(std::string_view caption, int degrees, int minutes) {
+    TextBuffer<64> text;
+    text.Text(caption);
+    text.Number(degrees);
+    text.Text(" Degree ");
+    text.Number(minutes);
+    text.Text(" Minute");
+    return text.Str();
 }
 
 }  // namespace
 
 std::array<std::string, 8> FillPersonalDetails(const BirthData& b) {
-    const std::string_view month = b.Month >= 1 && b.Month <= 12 ? kMonthNames[b.Month - 1] : std::string_view();
-    return {Joined({"Name: ", b.Name}),
-            Joined({"City: ", b.City}),
-            Joined({"State: ", b.State}),
-            Joined({"Country: ", b.Country}),
-            Joined({"Date of Birth: ", month, " ", NumberText(b.Day), ", ", NumberText(b.Year)}),
-            Joined({"Time of Birth: ", NumberText(b.Hour), " HH ", NumberText(b.Minute), " MM "}),
-            Joined({"Latitude: ", NumberText(b.LatitudeDegrees), " Degree ", NumberText(b.LatitudeMinutes), " Minute"}),
-            Joined({"Longitude: ", NumberText(b.LongitudeDegrees), " Degree ", NumberText(b.LongitudeMinutes),
-                    " Minute"})};
+    TextBuffer<64> date;
+    date.Text("Date of Birth: ");
+    if (b.Month >= 1 && b.Month <= 12) date.Text(kMonthNames[b.Month - 1]);
+    date.Char(' ');
+    date.Number(b.Day);
+    date.Text(", ");
+    date.Number(b.Year);
+    TextBuffer<64> time;
+    time.Text("Time of Birth: ");
+    time.Number(b.Hour);
+    time.Text(" HH ");
+    time.Number(b.Minute);
+    time.Text(" MM ");
+    return {"Name: " + b.Name,
+            "City: " + b.City,
+            "State: " + b.State,
+            "Country: " + b.Country,
+            date.Str(),
+            time.Str(),
+            DegreesLine("Latitude: ", b.LatitudeDegrees, b.LatitudeMinutes),
+            DegreesLine("Longitude: ", b.LongitudeDegrees, b.LongitudeMinutes)};
 }
 
 const std::vector<TextRun>& EffectsAndRemediesRuns() {

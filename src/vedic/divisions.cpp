@@ -30,10 +30,13 @@ constexpr bool RowsInDivisionOrder() {
 }
 static_assert(RowsInDivisionOrder(), "a division's row is found by its number");
 
-const DivisionRow& RowOf(Division division) {
+// A division's place in the tables; a value out of range counts as D1.
+size_t RowIndex(Division division) {
     const auto at = static_cast<size_t>(division);
-    return at < kRows.size() ? kRows[at] : kRows[0];
+    return at < kRows.size() ? at : 0;
 }
+
+const DivisionRow& RowOf(Division division) { return kRows[RowIndex(division)]; }
 
 constexpr int Mod12(int x) { return ((x % 12) + 12) % 12; }
 
@@ -101,8 +104,7 @@ int DivisionSign(Division division, double siderealLongitude) {
         if (lambda < 0) lambda += 360.0;
         if (lambda >= 360.0) lambda = 0;  // a tiny negative fmod result can round up to 360
     }
-    const auto at = static_cast<size_t>(division);
-    const PartTable& t = kPartTables[at < kPartTables.size() ? at : 0];
+    const PartTable& t = kPartTables[RowIndex(division)];
     return t.Sign[static_cast<size_t>(PartIndex(t, lambda))];
 }
 

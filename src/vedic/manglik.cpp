@@ -1,8 +1,8 @@
 #include "vedic/manglik.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
+
+#include "base/text_buffer.h"
 
 namespace marsline {
 
@@ -84,21 +84,17 @@ DoshaFacts DoshaFactsOf(const std::array<SignPosition, kBodyCount>& positions, c
 }
 
 void WriteDoshaLines(const DoshaFacts& f, std::span<std::string, 3> lines) {
-    // Each line is made on the stack and copied once over its string: a reading kept from one
-    // birth to the next keeps the strings' storage, and a fresh one allocates each line once.
-    constexpr std::string_view kPosition = "Position of Mars from ", kIs = " is ";
-    char text[64];
-    char* end = std::copy(kPosition.begin(), kPosition.end(), text);
-    const std::string_view reference = ReferenceName(f.Reference);
-    end = std::copy(reference.begin(), reference.end(), end);
-    end = std::copy(kIs.begin(), kIs.end(), end);
-    end = std::to_chars(end, std::end(text), f.House).ptr;
-    lines[0].assign(text, static_cast<size_t>(end - text));
+    TextBuffer<> text;
+    text.Text("Position of Mars from ");
+    text.Text(ReferenceName(f.Reference));
+    text.Text(" is ");
+    text.Number(f.House);
+    text.CopyTo(lines[0]);
     if (f.Manglik) {
-        constexpr std::string_view kPercentage = "Percentage of Mangala dosha is  ";
-        end = std::copy(kPercentage.begin(), kPercentage.end(), text);
-        end = std::copy(f.Percentage.begin(), f.Percentage.end(), end);
-        lines[1].assign(text, static_cast<size_t>(end - text));
+        TextBuffer<> percentage;
+        percentage.Text("Percentage of Mangala dosha is  ");
+        percentage.Text(f.Percentage);
+        percentage.CopyTo(lines[1]);
         lines[2].assign("The person is Manglik");
     } else if (f.DoshaHouse) {
         lines[1].assign("Your Mangal Dosha has been cancelled due to other placements in your chart. ");

@@ -1,8 +1,8 @@
 #include "vedic/nakshatra.h"
 
-#include <charconv>
 #include <cmath>
-#include <iterator>
+
+#include "base/text_buffer.h"
 
 namespace marsline {
 
@@ -66,8 +66,9 @@ std::string NakshatraPadaOf(double moonLongitude) {
     const double arcMinutes = moonLongitude * 60;
     const double k = std::floor(arcMinutes / 800);
     const int pada = static_cast<int>(std::floor((arcMinutes - 800 * k) / 200)) + 1;
-    char text[12];
-    return std::string(std::begin(text), std::to_chars(std::begin(text), std::end(text), pada).ptr);
+    TextBuffer<12> text;
+    text.Number(pada);
+    return text.Str();
 }
 
 }  // namespace marsline

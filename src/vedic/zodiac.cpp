@@ -1,8 +1,8 @@
 #include "vedic/zodiac.h"
 
-#include <charconv>
 #include <cmath>
-#include <iterator>
+
+#include "base/text_buffer.h"
 
 namespace marsline {
 
@@ -29,37 +29,16 @@ Dms Truncated(double x) {
     return {static_cast<long long>(D), static_cast<long long>(M), static_cast<long long>(S)};
 }
 
-// The texts are built in a buffer on the stack and copied once into their
-// string, whose storage a caller keeps from one reading to the next.
-class TextBuffer {
-public:
-    void Number(long long value) { end_ = std::to_chars(end_, std::end(chars_), value).ptr; }
-    void Text(std::string_view text) {
-        text.copy(end_, text.size());
-        end_ += text.size();
-    }
-    void Char(char c) { *end_++ = c; }
-    // Two digits at least, with a leading zero below ten.
-    void TwoDigits(int value) {
-        if (value < 10) Char('0');
-        Number(value);
-    }
-    void Dms(long long d, long long m, long long s) {
-        Number(d);
-        Text(kDegreeSign);
-        Char(' ');
-        Number(m);
-        Text("' ");
-        Number(s);
-        Char('"');
-    }
-    void CopyTo(std::string& out) const { out.assign(chars_, static_cast<size_t>(end_ - chars_)); }
-
-private:
-    // Three numbers of 20 characters, with room to spare for the marks and the sign.
-    char chars_[96];
-    char* end_ = chars_;
-};
+// Degrees, minutes and seconds as 23° 15' 2".
+void AppendDms(TextBuffer<>& text, long long d, long long m, long long s) {
+    text.Number(d);
+    text.Text(kDegreeSign);
+    text.Char(' ');
+    text.Number(m);
+    text.Text("' ");
+    text.Number(s);
+    text.Char('"');
+}
 
 }  // namespace
 
@@ -71,35 +50,35 @@ SignPosition ToSignPosition(double longitude) {
 }
 
 void AssignLongPosition(std::string& out, const SignPosition& p) {
-    TextBuffer text;
-    text.Dms(p.Degrees, p.Minutes, p.Seconds);
+    TextBuffer<> text;
+    AppendDms(text, p.Degrees, p.Minutes, p.Seconds);
     text.Char(' ');
     text.Text(SignAbbreviation(p.Sign));
     text.CopyTo(out);
 }
 
 void AssignShortPosition(std::string& out, const SignPosition& p) {
-    TextBuffer text;
-    text.TwoDigits(p.Degrees);
+    TextBuffer<> text;
+    text.ZeroPadded(p.Degrees, 2);
     text.Char(' ');
     text.Text(SignAbbreviation(p.Sign));
     text.Char(' ');
-    text.TwoDigits(p.Minutes);
+    text.ZeroPadded(p.Minutes, 2);
     text.CopyTo(out);
 }
 
 void AssignSignedDMS(std::string& out, double x) {
     const long long g = x < 0 ? -1 : 1;
     const Dms v = Truncated(x);
-    TextBuffer text;
-    text.Dms(g * v.D, v.M, v.S);
+    TextBuffer<> text;
+    AppendDms(text, g * v.D, v.M, v.S);
     text.CopyTo(out);
 }
 
 void AssignDMS(std::string& out, double x) {
     const Dms v = Truncated(x);
-    TextBuffer text;
-    text.Dms(v.D, v.M, v.S);
+    TextBuffer<> text;
+    AppendDms(text, v.D, v.M, v.S);
     text.CopyTo(out);
 }
 

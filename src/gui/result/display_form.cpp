@@ -58,14 +58,7 @@ DisplayForm::DisplayForm(const BirthData& birth, QWidget* parent) : QWidget(pare
     setObjectName(QStringLiteral("frmDisplay"));
     setWindowTitle(Qs(kProductCaption));
     setFixedSize(PageSize());
-    // Captions sit on the panel's border line, so the rows keep their twip places below it.
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid #9a9a9a; margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
-    // Its own colours, not those of the frame's dark client area around it.
-    setBackgroundRole(QPalette::Window);
-    setForegroundRole(QPalette::WindowText);
-    setAutoFillBackground(true);
+    StylePage(this);
     BuildTopPanels();
 
     chart_ = new ChartView(this);
@@ -223,6 +216,17 @@ void DisplayForm::ShowChart(const Reading& reading, const ChartChoice& choice) {
 }
 
 QSize DisplayForm::PageSize() { return QSize(Twips(kPageWidth), Twips(kPageHeight)); }
+
+void DisplayForm::StylePage(QWidget* page) {
+    // Captions sit on the panel's border line, so the rows keep their twip places below it.
+    page->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid #9a9a9a; margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
+    // Its own colours, not those of the frame's dark client area around it.
+    page->setBackgroundRole(QPalette::Window);
+    page->setForegroundRole(QPalette::WindowText);
+    page->setAutoFillBackground(true);
+}
 
 void DisplayForm::ShowInterpretation() {
     interpretationPanel_->show();

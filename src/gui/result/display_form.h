@@ -37,8 +37,9 @@ public:
 
     ChartView* Chart() const { return chart_; }
 
-    // The size of the page, which the match page shares.
+    // The size and look of the page, which the match page shares.
     static QSize PageSize();
+    static void StylePage(QWidget* page);
 
 public slots:
     void ShowInterpretation();

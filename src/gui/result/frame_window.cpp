@@ -30,7 +30,7 @@ constexpr int kTopPanelHeight = 930;  // twips
 }  // namespace
 
 FrameWindow::FrameWindow(DisplayForm* display, CommandActions& actions, QWidget* parent)
-    : QMainWindow(parent), display_(display), actions_(actions) {
+    : QMainWindow(parent), actions_(actions), display_(display) {
     setObjectName(QStringLiteral("MDI"));
     setWindowTitle(Caption());
     setAttribute(Qt::WA_DeleteOnClose);

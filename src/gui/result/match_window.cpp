@@ -39,12 +39,7 @@ MatchWindow::MatchWindow(const BirthData& first, const Reading& firstReading, co
     setObjectName(QStringLiteral("frmMatch"));
     setWindowTitle(Caption());
     setFixedSize(DisplayForm::PageSize());
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid #9a9a9a; margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; padding: 0 2px; }"));
-    setBackgroundRole(QPalette::Window);
-    setForegroundRole(QPalette::WindowText);
-    setAutoFillBackground(true);
+    DisplayForm::StylePage(this);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(Twips(240), Twips(180), Twips(240), Twips(180));
